@@ -1,0 +1,22 @@
+# How everything is compiled and linked.
+
+option(TUFFLO_SANITIZE "Build under AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+# Tables name only the fields that differ from the defaults, hence the one exception.
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
+
+if(TUFFLO_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Neither is needed; both shorten a rebuild.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
