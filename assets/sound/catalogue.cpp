@@ -62,7 +62,7 @@ void listParkMusic(Folder folder) {
 }
 
 void listPark(Folder folder) {
-    folder.effect("click", woodClick, kQuiet);
+    folder.effect("click", woodClick, kFaint);
     folder.effect("bgmtest", ukuleleSample, kMusic);
     folder.effect("countdown", countdownPip, kClear);
     folder.effect("applause", applause, kClear);
@@ -86,7 +86,7 @@ void listPark(Folder folder) {
 }
 
 void listJungleInterface(Folder& folder) {
-    folder.effect("click", bambooClick, kQuiet);
+    folder.effect("click", bambooClick, kFaint);
     folder.effect("bgmtest", marimbaSample, kMusic);
     folder.effect("countdown", countdownPip, kClear);
     folder.effect("applause", applause, kClear);

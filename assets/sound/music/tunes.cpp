@@ -10,7 +10,7 @@ using namespace role;
 Tune meadowMorning() {
     const Phrase verse{"C | Em | F | C | Dm | G | C G | C", {
         {kLead, flute,
-         "E5 - G5 E5 C5 - D5 E5 | G5 - - E5 B4 - - .    | A4 C5 F5 A5 - G5 F5 A5 | G5 - - E5 - - . .    |"
+         "E5 - G5 E5 C5 - D5 E5 | G5 - - E5 B4 - - .    | A4 C5 F5 A5 - G5 F5 A5 | G5 - - E5 - - . .   |"
          "F5 - A5 F5 D5 - E5 F5 | G5 - D5 B4 G4 - A4 B4 | E5 - C5 E5 D5 - B4 D5  | C5 - - - . C5 E5 G5"},
         {kBass, uprightBass, "1 - - . 5 - - ."},
     }};
@@ -32,12 +32,12 @@ Tune meadowMorning() {
 Tune countingSheep() {
     constexpr std::string_view kChordsOfTheme = "F | Am | Bb | F | Gm | F | C7 | F";
     constexpr std::string_view kTheme =
-        "C5 - F5 - A5 -   | C6 - - - A5 -  | Bb5 - D6 C6 Bb5 G5 | A5 - - - F5 - |"
+        "C5 - F5 - A5 -    | C6 - - - A5 -  | Bb5 - D6 C6 Bb5 G5 | A5 - - - F5 - |"
         "G5 - Bb5 A5 G5 D5 | F5 - A5 - C6 - | Bb5 - G5 - E5 G5   | F5 - - - . .";
     const Phrase theme{kChordsOfTheme, {{kLead, musicBox, kTheme}}};
     const Phrase answer{"Dm | Am | Bb | F | Gm | Dm | G7 | C7", {
         {kLead, clarinet,
-         "D5 - - E5 F5 -  | E5 - C5 - A4 - | Bb4 - - C5 D5 - | C5 - A4 - F4 - |"
+         "D5 - - E5 F5 -  | E5 - C5 - A4 - | Bb4 - - C5 D5 - | C5 - A4 - F4 -  |"
          "G4 - Bb4 - D5 - | F5 - - E5 D5 - | B4 - D5 - G5 F5 | E5 - D5 - Bb4 -"},
         {kRipple, musicBox, "1 5 8 5 3 5"},
     }};
@@ -53,13 +53,13 @@ Tune countingSheep() {
 Tune wolfOnTiptoe() {
     const Phrase creeping{"G | E7 | A7 | D7 | G | E7 | A7 D7 | G", {
         {kLead, clarinet,
-         "G4 . B4 . D5 C#5 D5 . | E5 . D5 . B4 - G#4 . | A4 . C#5 . E5 D#5 E5 . | F#5 . E5 D5 - - . . |"
+         "G4 . B4 . D5 C#5 D5 . | E5 . D5 . B4 - G#4 . | A4 . C#5 . E5 D#5 E5 .  | F#5 . E5 D5 - - . . |"
          "G5 . D5 . B4 A#4 B4 . | G#4 B4 D5 E5 - - . . | C#5 . E5 . D5 C5 A4 F#4 | G4 - . D4 G4 . . ."},
         {kBass, tuba, "1 . . . 5 . . ."},
     }};
     const Phrase pouncing{"C | Cm | G | E7 | Am | D7 | G Em | Am D7", {
         {kLead, marimba,
-         "E5 G5 C6 G5 . E5 G5 . | Eb5 G5 C6 G5 . Eb5 G5 . | D5 G5 B5 D6 . B5 A5 G5 | G#5 - B5 - E5 - . . |"
+         "E5 G5 C6 G5 . E5 G5 . | Eb5 G5 C6 G5 . Eb5 G5 . | D5 G5 B5 D6 . B5 A5 G5 | G#5 - B5 - E5 - . .   |"
          "A5 C6 E6 C6 . A5 C6 . | F#5 A5 D6 A5 . F#5 A5 . | B5 . G5 . E5 G5 B5 .   | A5 . E5 . F#5 E5 D5 ."},
         {kRipple, clarinet, "3 - 5 -"},
         {kBass, tuba, "1 . 3 . 5 . 3 ."},
@@ -75,7 +75,7 @@ Tune wolfOnTiptoe() {
 Tune roundUp() {
     constexpr std::string_view kChordsOfReel = "D | D | G | A | D | Bm | G A | D";
     constexpr std::string_view kReel =
-        "D5 D5 F#5 A5 - F#5 A5 B5 | A5 F#5 D5 F#5 A4 - . A4 | B4 D5 G5 B5 - A5 G5 F#5 | E5 F#5 E5 C#5 A4 - B4 C#5 |"
+        "D5 D5 F#5 A5 - F#5 A5 B5 | A5 F#5 D5 F#5 A4 - . A4 | B4 D5 G5 B5 - A5 G5 F#5  | E5 F#5 E5 C#5 A4 - B4 C#5 |"
         "D5 D5 F#5 A5 - F#5 A5 B5 | D6 - B5 F#5 B5 - A5 F#5 | G5 B5 G5 D5 E5 A5 E5 C#5 | D5 - A4 - D5 - . .";
     const Phrase reel{kChordsOfReel, {{kLead, banjo, kReel}}};
     const Phrase chorus{"G | D | Em | A | G | D Bm | E7 | A7", {
@@ -97,12 +97,12 @@ Tune roundUp() {
 Tune melonCalypso() {
     const Phrase call{"Bb | Eb | F | Bb | Bb | Eb | F7 | Bb", {
         {kLead, steelDrum,
-         "F5 - - D5 - F5 Bb5 - | G5 - - Eb5 - G5 Bb5 - | A5 A5 - F5 - C5 Eb5 - | D5 F5 - D5 Bb4 - . . |"
+         "F5 - - D5 - F5 Bb5 - | G5 - - Eb5 - G5 Bb5 -  | A5 A5 - F5 - C5 Eb5 - | D5 F5 - D5 Bb4 - . . |"
          "F5 - - D5 - F5 Bb5 - | C6 Bb5 - G5 - Eb5 G5 - | F5 A5 - C6 - A5 F5 A5 | Bb5 - - F5 Bb5 - . ."},
     }};
     const Phrase response{"Gm | Dm | Eb | Bb | Cm | Gm | C7 | F7", {
         {kLead, flute,
-         "D6 - - Bb5 - - G5 A5 | - - F5 - D5 - . F5 | G5 - - Bb5 - - C6 D6 | - - Bb5 - F5 - . . |"
+         "D6 - - Bb5 - - G5 A5   | - - F5 - D5 - . F5    | G5 - - Bb5 - - C6 D6  | - - Bb5 - F5 - . .   |"
          "Eb5 G5 - C6 - Bb5 G5 - | D5 G5 - Bb5 - A5 G5 - | E5 - G5 Bb5 - G5 C6 - | A5 - - F5 - Eb5 C5 -"},
         {kRipple, steelDrum, "1 . 5 8 . 5 3 ."},
     }};
