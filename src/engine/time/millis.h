@@ -12,10 +12,11 @@ using Millis = std::chrono::duration<double, std::milli>;
 inline constexpr int kFramesPerSecond = 60;
 inline constexpr Millis kFrameTime{1000.0 / kFramesPerSecond};
 
-/// Whether a time has come. A frame is no exact number of milliseconds, so six of them may add up to a hair
-/// less than 100.
+/// A frame is no exact number of milliseconds, so six of them may add up to a hair less than 100.
+inline constexpr Millis kTimeSlack{1e-3};
+
 constexpr bool reached(Millis elapsed, Millis due) {
-    return elapsed + Millis{1e-4} >= due;
+    return elapsed + kTimeSlack >= due;
 }
 
 }  // namespace tufflo

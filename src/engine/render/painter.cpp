@@ -1,0 +1,157 @@
+#include "engine/render/painter.h"
+
+#include <SDL_render.h>
+
+#include <array>
+
+#include "engine/core/fault.h"
+
+namespace tufflo {
+namespace {
+
+SDL_BlendMode toSdl(Blend blend) {
+    constexpr std::array kModes{SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MOD};
+    return kModes[static_cast<int>(blend)];
+}
+
+Uint8 toByte(float share) {
+    return static_cast<Uint8>(std::lrint(std::clamp(share, 0.0f, 1.0f) * 255));
+}
+
+/// Halves go the same way on both sides of zero, so that neighbours round alike.
+Vec2 onPixel(Vec2 point) {
+    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
+}
+
+SDL_Rect toSdl(const Rect& area) {
+    const Vec2 corner = onPixel(area.topLeft());
+    const Vec2 size = onPixel(area.bottomRight()) - corner;
+    return {static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x),
+            static_cast<int>(size.y)};
+}
+
+bool isSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool showsTexelsAsPixels(const Transform& transform, float density) {
+    const auto matches = [&](float scale) { return std::abs(std::abs(scale) - density) < 1e-3f; };
+    return transform.upright() && matches(transform.xAxis.x) && matches(transform.yAxis.y);
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}
+
+void Painter::draw(const Region& region, const Placement& placement, Blend blend) {
+    if (region.ink.empty() || placement.tint.a <= 0) return;
+    const Rect rect = region.ink.moved(-region.frame.centre());
+    Transform transform = placement.transform;
+    if (!transform(rect).overlaps(clip_)) return;
+
+    const Texture& texture = *region.texture;
+    Rect texels = Transform::of({}, {texture.density(), texture.density()})(region.ink);
+    if (showsTexelsAsPixels(transform, texture.density())) {
+        // Sharp, and no neighbouring frame can be sampled.
+        const Vec2 corner = transform(rect.topLeft());
+        transform.origin += onPixel(corner) - corner;
+    } else if (!software_) {
+        // Smoothing must not reach into the neighbouring frames.
+        texels = texels.grown(-0.5f);
+    }
+    // The software renderer cuts fractions off, and a division may come out a hair short.
+    if (software_) texels = texels.moved({0.01f, 0.01f});
+
+    const bool covers = blend == Blend::normal && region.opaque && placement.tint.a >= 1;
+    use(&texture, covers ? Blend::none : blend);
+    const Transform toShares = Transform::of({}, {1 / texture.pixelSize().x, 1 / texture.pixelSize().y});
+    addQuad(rect, transform, toShares(texels), placement.tint);
+}
+
+void Painter::addCorner(Vec2 position, Color color) {
+    use(nullptr, Blend::normal);
+    add(position, color, {});
+}
+
+void Painter::fill(const Rect& rect, const Placement& placement) {
+    if (placement.tint.a <= 0) return;
+    use(nullptr, placement.tint.a >= 1 ? Blend::none : Blend::normal);
+    addQuad(rect, placement.transform, {}, placement.tint);
+}
+
+void Painter::line(Vec2 from, Vec2 to, float width, const Placement& placement) {
+    const Vec2 way = to - from;
+    fill({0, -width / 2, way.length(), width / 2},
+         {placement.transform * Transform::of(from, {1, 1}, way.angle()), placement.tint});
+}
+
+void Painter::addQuad(const Rect& rect, const Transform& transform, const Rect& texels, Color color) {
+    // The software renderer would leave gaps between neighbours that meet inside a pixel.
+    const bool snap = software_ && transform.upright();
+    constexpr std::array<Vec2, 6> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
+    for (const Vec2 corner : kCorners) {
+        const auto in = [&](const Rect& area) -> Vec2 {
+            return {corner.x == 0 ? area.left : area.right, corner.y == 0 ? area.top : area.bottom};
+        };
+        const Vec2 position = transform(in(rect));
+        add(snap ? onPixel(position) : position, color, in(texels));
+    }
+}
+
+void Painter::add(Vec2 position, Color color, Vec2 texel) {
+    vertices_.push_back({position, {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)}, texel});
+}
+
+void Painter::use(const Texture* texture, Blend blend) {
+    if (texture == texture_ && blend == blend_) return;
+    flush();
+    texture_ = texture;
+    blend_ = blend;
+}
+
+void Painter::flush() {
+    if (vertices_.empty()) return;
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_->sdl(), toSdl(blend_));
+    } else {
+        SDL_SetRenderDrawBlendMode(&renderer_, toSdl(blend_));
+    }
+    const Vertex& first = vertices_.front();
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(&renderer_, texture_ ? texture_->sdl() : nullptr, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color), kStride, &first.texel.x, kStride,
+                          static_cast<int>(vertices_.size()), nullptr, 0, 0);
+    vertices_.clear();
+}
+
+void Painter::setTarget(const Texture* target) {
+    flush();
+    target_ = target;
+    SDL_SetRenderTarget(&renderer_, target ? target->sdl() : nullptr);
+}
+
+void Painter::setClip(const Rect& area) {
+    flush();
+    clip_ = area;
+    const SDL_Rect pixels = toSdl(area);
+    SDL_RenderSetClipRect(&renderer_, area.empty() ? nullptr : &pixels);
+}
+
+void Painter::clear(Color color) {
+    SDL_SetRenderDrawColor(&renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    SDL_RenderClear(&renderer_);
+}
+
+SdlPointer<SDL_Surface> Painter::readPixels(const Rect& area) {
+    flush();
+    const SDL_Rect rect = toSdl(area);
+    SdlPointer<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGB888));
+    if (!pixels ||
+        SDL_RenderReadPixels(&renderer_, &rect, SDL_PIXELFORMAT_RGB888, pixels->pixels, pixels->pitch) != 0) {
+        throw Fault("Cannot read the screen back: {}", SDL_GetError());
+    }
+    return pixels;
+}
+
+}  // namespace tufflo

@@ -1,0 +1,71 @@
+#include "engine/render/picture.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/core/fault.h"
+
+namespace tufflo {
+
+struct Picture::Decoded {
+    Decoded(const std::filesystem::path& plain, int wanted) {
+        for (density = wanted; density > 1; density /= 2) {
+            std::filesystem::path sharper = plain;
+            sharper.replace_filename(
+                fmt::format("{}@{}x{}", plain.stem().string(), density, plain.extension().string()));
+            if (std::error_code ignored; exists(sharper, ignored)) {
+                pixels = readImageFile(sharper);
+                return;
+            }
+        }
+        pixels = readImageFile(plain);
+    }
+
+    Texture texture(SDL_Renderer& renderer) const { return {renderer, *pixels, static_cast<float>(density)}; }
+
+    SdlPointer<SDL_Surface> pixels;
+    int density;
+};
+
+Picture::Picture(SDL_Renderer& renderer, const std::string& path, int density)
+    : Picture(renderer, path, Decoded(path, density)) {}
+
+Picture::Picture(SDL_Renderer& renderer, std::string path, const Decoded& decoded)
+    : path_(std::move(path)), texture_(decoded.texture(renderer)), coverage_(*decoded.pixels, decoded.density) {}
+
+void Picture::reload(SDL_Renderer& renderer, int density) {
+    texture_ = Decoded(path_, density).texture(renderer);
+}
+
+const Region& Picture::region(const Rect& frame) const {
+    auto [found, fresh] = regions_.try_emplace({frame.left, frame.top, frame.right, frame.bottom});
+    if (fresh) found->second = {&texture_, frame, coverage_.ink(frame), coverage_.opaque(frame)};
+    return found->second;
+}
+
+const Region& Picture::frame(Vec2 frameSize, int number) const {
+    const auto columns = static_cast<int>(size().x / frameSize.x);
+    const auto rows = static_cast<int>(size().y / frameSize.y);
+    if (number < 1 || number > columns * rows) {
+        throw Fault("{} has no frame {} of {} by {}", path_, number, frameSize.x, frameSize.y);
+    }
+    const Vec2 cell{(number - 1) % columns, (number - 1) / columns};
+    return region(Rect::at(cell * frameSize, frameSize));
+}
+
+SdlPointer<SDL_Surface> readImageFile(const std::string& path) {
+    const SdlPointer<SDL_Surface> read(IMG_Load(path.c_str()));
+    SdlPointer<SDL_Surface> pixels(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                                        : nullptr);
+    if (!pixels) throw Fault("Cannot read the picture {}: {}", path, SDL_GetError());
+    return pixels;
+}
+
+bool writeImageFile(SDL_Surface& pixels, const std::string& path) {
+    constexpr int kJpegQuality = 95;
+    return (path.ends_with(".jpg") ? IMG_SaveJPG(&pixels, path.c_str(), kJpegQuality)
+                                   : IMG_SavePNG(&pixels, path.c_str())) == 0;
+}
+
+}  // namespace tufflo

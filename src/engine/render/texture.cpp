@@ -1,0 +1,41 @@
+#include "engine/render/texture.h"
+
+#include <SDL_render.h>
+
+#include "engine/core/fault.h"
+
+namespace tufflo {
+
+void SdlDeleter::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void SdlDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+void SdlDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Texture::Texture(SDL_Renderer& renderer, int width, int height, float density, Use use)
+    : texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
+                                 use == Use::target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                 width, height)),
+      pixelSize_(width, height),
+      density_(density) {
+    if (!texture_) throw Fault("Cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
+    SDL_SetTextureScaleMode(sdl(), SDL_ScaleModeLinear);
+}
+
+Texture::Texture(SDL_Renderer& renderer, const SDL_Surface& pixels, float density)
+    : Texture(renderer, pixels.w, pixels.h, density, Use::picture) {
+    paste(pixels, 0, 0);
+}
+
+void Texture::paste(const SDL_Surface& pixels, int left, int top) {
+    const SDL_Rect area{left, top, pixels.w, pixels.h};
+    SDL_UpdateTexture(sdl(), &area, pixels.pixels, pixels.pitch);
+}
+
+}  // namespace tufflo

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace tufflo {
+
+struct SdlDeleter {
+    void operator()(SDL_Renderer* renderer) const;
+    void operator()(SDL_Surface* surface) const;
+    void operator()(SDL_Texture* texture) const;
+};
+template <class T>
+using SdlPointer = std::unique_ptr<T, SdlDeleter>;
+
+/// Pixels that the renderer can draw, and how many of them make one content unit.
+class Texture {
+public:
+    enum class Use { picture, target };
+
+    /// Blank. Throws a Fault when the renderer has no room for it.
+    Texture(SDL_Renderer& renderer, int width, int height, float density, Use use);
+    /// A copy of a surface in `SDL_PIXELFORMAT_ARGB8888`.
+    Texture(SDL_Renderer& renderer, const SDL_Surface& pixels, float density);
+
+    /// Overwrites a part with a surface in `SDL_PIXELFORMAT_ARGB8888`.
+    void paste(const SDL_Surface& pixels, int left, int top);
+
+    SDL_Texture* sdl() const { return texture_.get(); }
+    Vec2 pixelSize() const { return pixelSize_; }
+    Vec2 size() const { return pixelSize_ / density_; }
+    float density() const { return density_; }
+
+private:
+    SdlPointer<SDL_Texture> texture_;
+    Vec2 pixelSize_;
+    float density_;
+};
+
+/// A rectangle of a texture, in content units: what an image shows. It is a cheap value.
+struct Region {
+    const Texture* texture = nullptr;
+    Rect frame;
+    Rect ink;             ///< the part of the frame that is not clear, and so all that needs drawing
+    bool opaque = false;  ///< nothing shows through, so it can be drawn without blending
+
+    static Region wholeOf(const Texture& texture) {
+        const Rect all = Rect::at({}, texture.size());
+        return {&texture, all, all};
+    }
+
+    Vec2 size() const { return frame.size(); }
+    bool operator==(const Region&) const = default;
+};
+
+}  // namespace tufflo
