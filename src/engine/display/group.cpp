@@ -60,7 +60,8 @@ void Group::paint(Painter& painter, const Placement& placement) const {
 
 bool Group::hit(Vec2 point, std::vector<Node*>& hits) {
     const std::size_t before = hits.size();
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) (*child)->gatherHits(point, hits);
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child)
+        (*child)->gatherHits(point, hits);
     return hits.size() > before;
 }
 

@@ -22,7 +22,8 @@ struct Placement;
 /// Anything on the screen. Its group owns it and makes it (`Group::add`).
 ///
 /// A plain reference to a node is good for as long as whoever holds it decides when the node goes: a scene's
-/// to its own children, or any node's in the handlers and timers that it owns. Everything else keeps a Handle.
+/// to its own children, or any node's in the handlers and timers that it owns. Everything else keeps a
+/// Handle.
 class Node : public Owner {
 public:
     explicit Node(Stage& stage);

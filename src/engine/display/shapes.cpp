@@ -67,9 +67,11 @@ struct Contour {
 };
 
 /// The band between two contours of an outline.
-void fillBand(Painter& painter, const Outline& outline, const Transform& transform, Contour inner, Contour outer) {
+void fillBand(Painter& painter, const Outline& outline, const Transform& transform, Contour inner,
+              Contour outer) {
     for (std::size_t side = 0; side < outline.size(); ++side) {
-        for (const auto& [end, contour] : {std::pair{0, inner}, {0, outer}, {1, outer}, {0, inner}, {1, outer}, {1, inner}}) {
+        for (const auto& [end, contour] :
+             {std::pair{0, inner}, {0, outer}, {1, outer}, {0, inner}, {1, outer}, {1, inner}}) {
             const Vec2 point = around(outline, side + end) + mitre(outline, side + end) * contour.offset;
             painter.addCorner(transform(point), contour.color);
         }
@@ -113,7 +115,8 @@ void Polygon::paint(Painter& painter, const Placement& placement) const {
     // An edge is smoothed by fading out over one pixel.
     const float pixel = 1 / transform.xAxis.length();
     const auto soften = [&](float offset, float direction, Color color) {
-        fillBand(painter, points_, transform, {offset, color}, {offset + direction * pixel, color.withAlpha(0)});
+        fillBand(painter, points_, transform, {offset, color},
+                 {offset + direction * pixel, color.withAlpha(0)});
     };
 
     const Color inside = placement.tint * fill;

@@ -53,7 +53,8 @@ void Stage::fitOutput() {
 
 void Stage::draw() {
     fitOutput();
-    graphics_->painter.onto(nullptr, toPixels_(screen_.visible()), background, [&] { paint(top_, toPixels_); });
+    graphics_->painter.onto(nullptr, toPixels_(screen_.visible()), background,
+                            [&] { paint(top_, toPixels_); });
 }
 
 void Stage::paint(const Node& node, const Transform& toTarget) {

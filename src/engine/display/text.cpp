@@ -24,7 +24,8 @@ float alignedShare(Align align) {
 
 }  // namespace
 
-Text::Text(Stage& stage, std::string_view text, const TextStyle& style) : Box(stage), text_(text), style_(style) {
+Text::Text(Stage& stage, std::string_view text, const TextStyle& style)
+    : Box(stage), text_(text), style_(style) {
     layOut();
 }
 
@@ -101,7 +102,8 @@ void Text::paint(Painter& painter, const Placement& placement) const {
     const Rect box = bounds();
     const Placement lines = placement.moved({mix(box.left, box.right, alignedShare(style_.align)), box.top});
     if (style_.emboss) {
-        paintLetters(painter, lines.moved({0, kShadowDrop * style_.size}).tinted(style_.emboss->shadow), edge());
+        paintLetters(painter, lines.moved({0, kShadowDrop * style_.size}).tinted(style_.emboss->shadow),
+                     edge());
         paintLetters(painter, lines.tinted(style_.emboss->highlight), edge());
     }
     paintLetters(painter, lines.tinted(style_.fill), 0);

@@ -22,7 +22,8 @@ template <class Event>
 bool offer(Node& top, Node::Handler<Event> Node::*handler, const Event& event) {
     std::vector<Node*> hits;
     top.gatherHits(event.position, hits);
-    return std::ranges::any_of(hits, [&](Node* node) { return node->alive() && handles(*node, handler, event); });
+    return std::ranges::any_of(hits,
+                               [&](Node* node) { return node->alive() && handles(*node, handler, event); });
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ void TouchRouter::setBlocked(bool blocked) {
 }
 
 TouchRouter::Finger* TouchRouter::find(int finger) {
-    const auto found = std::ranges::find(fingers_, finger, [](const Finger& each) { return each.latest.finger; });
+    const auto found =
+        std::ranges::find(fingers_, finger, [](const Finger& each) { return each.latest.finger; });
     return found == fingers_.end() ? nullptr : &*found;
 }
 

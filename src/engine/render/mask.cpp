@@ -27,14 +27,16 @@ Mask::Mask(SDL_Renderer& renderer, const std::string& path, float scale)
 // pictures: the screen is multiplied by how much of it still shows, and the node's own light is added.
 void Mask::draw(Painter& painter, const Placement& placement,
                 const std::function<void(const Placement&)>& paint) {
-    const Rect reach = placement.transform(Rect::around({}, cover_.size())).grown(-1).intersected(painter.clip());
+    const Rect reach =
+        placement.transform(Rect::around({}, cover_.size())).grown(-1).intersected(painter.clip());
     if (reach.empty()) return;
-    const Rect area{std::floor(reach.left), std::floor(reach.top), std::ceil(reach.right), std::ceil(reach.bottom)};
+    const Rect area{std::floor(reach.left), std::floor(reach.top), std::ceil(reach.right),
+                    std::ceil(reach.bottom)};
     const Rect used = Rect::at({}, area.size());
 
     if (!scratch_ || !Rect::at({}, scratch_->size()).contains(area.size())) {
-        scratch_.emplace(painter.renderer(), static_cast<int>(area.width()), static_cast<int>(area.height()), 1,
-                         Texture::Use::target);
+        scratch_.emplace(painter.renderer(), static_cast<int>(area.width()), static_cast<int>(area.height()),
+                         1, Texture::Use::target);
     }
     const Transform onScratch = Transform::of(-area.topLeft()) * placement.transform;
     const auto pass = [&](Color ground, Color ink, Blend blend) {

@@ -16,7 +16,8 @@ public:
     Mask(SDL_Renderer& renderer, const std::string& path, float scale);
 
     /// Draws what `paint` draws, masked.
-    void draw(Painter& painter, const Placement& placement, const std::function<void(const Placement&)>& paint);
+    void draw(Painter& painter, const Placement& placement,
+              const std::function<void(const Placement&)>& paint);
 
 private:
     Texture cover_;  ///< white, and opaque where the node is hidden

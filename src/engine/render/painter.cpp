@@ -10,7 +10,8 @@ namespace tufflo {
 namespace {
 
 SDL_BlendMode toSdl(Blend blend) {
-    constexpr std::array kModes{SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MOD};
+    constexpr std::array kModes{SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE, SDL_BLENDMODE_ADD,
+                                SDL_BLENDMODE_MOD};
     return kModes[static_cast<int>(blend)];
 }
 
@@ -100,7 +101,8 @@ void Painter::addQuad(const Rect& rect, const Transform& transform, const Rect& 
 }
 
 void Painter::add(Vec2 position, Color color, Vec2 texel) {
-    vertices_.push_back({position, {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)}, texel});
+    vertices_.push_back(
+        {position, {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)}, texel});
 }
 
 void Painter::use(const Texture* texture, Blend blend) {
@@ -146,7 +148,8 @@ void Painter::clear(Color color) {
 SdlPointer<SDL_Surface> Painter::readPixels(const Rect& area) {
     flush();
     const SDL_Rect rect = toSdl(area);
-    SdlPointer<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGB888));
+    SdlPointer<SDL_Surface> pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGB888));
     if (!pixels ||
         SDL_RenderReadPixels(&renderer_, &rect, SDL_PIXELFORMAT_RGB888, pixels->pixels, pixels->pitch) != 0) {
         throw Fault("Cannot read the screen back: {}", SDL_GetError());

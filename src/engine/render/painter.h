@@ -13,7 +13,9 @@ struct Placement {
     Transform transform;
     Color tint;
 
-    Placement moved(Vec2 offset) const { return {{transform.xAxis, transform.yAxis, transform(offset)}, tint}; }
+    Placement moved(Vec2 offset) const {
+        return {{transform.xAxis, transform.yAxis, transform(offset)}, tint};
+    }
     Placement tinted(Color color) const { return {transform, tint * color}; }
 };
 

@@ -32,7 +32,9 @@ Picture::Picture(SDL_Renderer& renderer, const std::string& path, int density)
     : Picture(renderer, path, Decoded(path, density)) {}
 
 Picture::Picture(SDL_Renderer& renderer, std::string path, const Decoded& decoded)
-    : path_(std::move(path)), texture_(decoded.texture(renderer)), coverage_(*decoded.pixels, decoded.density) {}
+    : path_(std::move(path)),
+      texture_(decoded.texture(renderer)),
+      coverage_(*decoded.pixels, decoded.density) {}
 
 void Picture::reload(SDL_Renderer& renderer, int density) {
     texture_ = Decoded(path_, density).texture(renderer);

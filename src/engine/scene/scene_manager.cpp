@@ -52,7 +52,8 @@ void SceneManager::runEffect(SceneEffect effect) {
     curtain_ = curtain;
 
     // The curtain's sheets fade away one after another, from the front.
-    if (effect.kind == SceneEffect::Kind::fade) curtain.add<Rectangle>(screen.visible().size(), stage_.background);
+    if (effect.kind == SceneEffect::Kind::fade)
+        curtain.add<Rectangle>(screen.visible().size(), stage_.background);
     if (lastPicture) curtain.add<Image>(lastPicture);
     Millis delay = effect.time;
     for (const auto& sheet : curtain.children()) {

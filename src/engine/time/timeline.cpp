@@ -40,7 +40,8 @@ void Timeline::advance(Millis elapsed) {
         auto job = jobs_.begin();
         for (auto left = jobs_.size(); left > 0; --left, ++job) {
             Subscription& subscription = job->subscription;
-            if (subscription.active() && !job->work(now_ - job->startedAt, subscription)) subscription.cancel();
+            if (subscription.active() && !job->work(now_ - job->startedAt, subscription))
+                subscription.cancel();
         }
     }
     jobs_.remove_if([](const Job& job) { return !job.subscription.active(); });

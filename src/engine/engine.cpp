@@ -1,0 +1,46 @@
+#include "engine/engine.h"
+
+namespace tufflo {
+
+Engine::Engine(const Host& host)
+    : console(host.console), random(host.seed), stage(host.renderer, host.screen, host.assetFolder) {}
+
+void Engine::step(Millis elapsed) {
+    stage.timeline().advance(elapsed);
+    transitionManager.advance(elapsed);
+    settle();
+    stage.onFrame.emit();
+    settle();
+}
+
+void Engine::deliver(const Touch& touch) {
+    stage.touches().deliver(touch);
+    settle();
+}
+
+void Engine::deliver(const Wheel& wheel) {
+    stage.touches().deliver(wheel);
+    settle();
+}
+
+void Engine::deliver(const Key& key) {
+    stage.keyboard().onKey.emit(key);
+    settle();
+}
+
+void Engine::deliver(SystemEvent event) {
+    onSystemEvent.emit(event);
+    settle();
+}
+
+void Engine::deliverText(std::string_view text) {
+    stage.keyboard().onText.emit(text);
+    settle();
+}
+
+void Engine::settle() {
+    scenes.serveRequests();
+    stage.freeRemoved();
+}
+
+}  // namespace tufflo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/console.h"
+#include "engine/core/random.h"
+#include "engine/display/stage.h"
+#include "engine/scene/scene_manager.h"
+
+namespace tufflo {
+
+enum class SystemEvent { start, suspend, resume, exit };
+
+/// All that the engine takes from outside. What is referred to must outlive the engine.
+struct Host {
+    SDL_Renderer& renderer;
+    ScreenMetrics screen;
+    std::string assetFolder;
+    Console console;
+    std::uint64_t seed;
+};
+
+/// The platform under one app. The host feeds it frames and events, one at a time; after each, it makes the
+/// scene change that was asked for and frees what was removed.
+class Engine {
+public:
+    explicit Engine(const Host& host);
+
+    void step(Millis elapsed = kFrameTime);
+    void deliver(const Touch& touch);
+    void deliver(const Wheel& wheel);
+    void deliver(const Key& key);
+    void deliver(SystemEvent event);
+    void deliverText(std::string_view text);
+
+    Console console;
+    Random random;
+    Stage stage;
+    SceneManager scenes{stage};
+    /// The timers and tweens that a pause stops; those of the stage's own timeline run on.
+    Timeline transitionManager;
+    Signal<SystemEvent> onSystemEvent;
+
+private:
+    void settle();
+};
+
+}  // namespace tufflo
