@@ -3,9 +3,14 @@
 namespace tufflo {
 
 Engine::Engine(const Host& host)
-    : console(host.console), random(host.seed), stage(host.renderer, host.screen, host.assetFolder) {}
+    : device(host.device),
+      console(host.console),
+      random(host.seed),
+      stage(host.renderer, host.screen, host.assetFolder) {}
 
 void Engine::step(Millis elapsed) {
+    device.poll();
+    settle();
     stage.timeline().advance(elapsed);
     transitionManager.advance(elapsed);
     settle();

@@ -5,6 +5,7 @@
 
 #include "engine/core/console.h"
 #include "engine/core/random.h"
+#include "engine/device/device.h"
 #include "engine/display/stage.h"
 #include "engine/scene/scene_manager.h"
 
@@ -15,6 +16,7 @@ enum class SystemEvent { start, suspend, resume, exit };
 /// All that the engine takes from outside. What is referred to must outlive the engine.
 struct Host {
     SDL_Renderer& renderer;
+    Device& device;
     ScreenMetrics screen;
     std::string assetFolder;
     Console console;
@@ -34,6 +36,7 @@ public:
     void deliver(SystemEvent event);
     void deliverText(std::string_view text);
 
+    Device& device;
     Console console;
     Random random;
     Stage stage;
