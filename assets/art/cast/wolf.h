@@ -1,0 +1,14 @@
+#pragma once
+
+#include "art/cast/pose.h"
+
+// The wolf. It fits 64 by 64 units around the origin, and from the side it faces right.
+
+namespace tufflo::art {
+
+constexpr double kWolfGround = 27;
+
+/// With its shadow. Disguises and the boss's trappings show from the side only.
+void drawWolf(const Canvas& canvas, WolfLook look, SpriteView view, const Pose& pose = {});
+
+}  // namespace tufflo::art
