@@ -1,0 +1,28 @@
+// Bakes every sketch into a Tiled map.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "maps/promises.h"
+#include "maps/tiled_files.h"
+
+namespace fs = std::filesystem;
+using namespace tufflo::maps;
+
+int main(int argc, char** argv) try {
+    if (argc != 3) throw std::runtime_error("usage: bake-maps ASSET_FOLDER SOURCE_FOLDER");
+    const fs::path folder = fs::path(argv[1]) / TileSet::folder;
+    fs::create_directories(folder);
+
+    writeTileSet(folder);
+    for (const fs::path file : fs::recursive_directory_iterator(fs::path(argv[2]) / "sketches")) {
+        if (file.extension() != ".txt") continue;
+        const Sketch sketch = readSketch(file);
+        checkPromises(sketch);
+        writeMap(sketch, folder);
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return EXIT_FAILURE;
+}
