@@ -15,9 +15,9 @@ int main(int argc, char** argv) try {
     fs::create_directories(folder);
 
     writeTileSet(folder);
-    for (const fs::path file : fs::recursive_directory_iterator(fs::path(argv[2]) / "sketches")) {
-        if (file.extension() != ".txt") continue;
-        const Sketch sketch = readSketch(file);
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(argv[2]) / "sketches")) {
+        if (entry.path().extension() != ".txt") continue;
+        const Sketch sketch = readSketch(entry.path());
         checkPromises(sketch);
         writeMap(sketch, folder);
     }
