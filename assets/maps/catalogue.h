@@ -152,7 +152,7 @@ namespace TileSet {
 inline constexpr std::string_view folder = "_imgTFLPrk";
 inline constexpr std::string_view name = "TFLPrkTiles";
 
-/// Each tile is ringed by a copy of its edge pixels, so that filtering never reaches a neighbour.
+/// Each tile is drawn this far beyond its edges, so that filtering never reaches a neighbour.
 inline constexpr int margin = 1;
 inline constexpr int pitch = ParkTile::side + 2 * margin;
 inline constexpr int columns = 20;

@@ -56,7 +56,8 @@ struct Track {
         const std::set<int> onward = isBeyond ? lanes : lanesThatLeadThrough(x + 1);
         const auto leadsOn = [&](int y) { return isOpen({x, y}) && onward.contains(y); };
         for (int y = kTopLane; y <= kBottomLane; ++y) {
-            if (isBeyond || (isOpen({x, y}) && (leadsOn(y - 1) || leadsOn(y) || leadsOn(y + 1)))) lanes.insert(y);
+            if (isBeyond || (isOpen({x, y}) && (leadsOn(y - 1) || leadsOn(y) || leadsOn(y + 1))))
+                lanes.insert(y);
         }
         return lanes;
     }

@@ -172,10 +172,12 @@ private:
 }  // namespace
 
 SketchError::SketchError(const Origin& origin, const std::string& what)
-    : std::runtime_error(fmt::format("{}:{}:{}: {}", origin.file, origin.line, std::max(origin.column, 1), what)) {}
+    : std::runtime_error(
+          fmt::format("{}:{}:{}: {}", origin.file, origin.line, std::max(origin.column, 1), what)) {}
 
 bool Cell::has(Property property) const {
-    return std::ranges::any_of(kinds, [&](const TileKind* kind) { return kind && kind->property == property; });
+    return std::ranges::any_of(kinds,
+                               [&](const TileKind* kind) { return kind && kind->property == property; });
 }
 
 bool Sketch::contains(Spot spot) const {

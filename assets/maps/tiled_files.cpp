@@ -1,7 +1,6 @@
 #include "maps/tiled_files.h"
 
 #include <fmt/core.h>
-
 #include <pugixml.hpp>
 
 #include "maps/tiling.h"
@@ -20,14 +19,17 @@ struct Attribute {
     std::string text;
 };
 
-pugi::xml_node addElement(pugi::xml_node parent, const char* name, std::initializer_list<Attribute> attributes) {
+pugi::xml_node addElement(pugi::xml_node parent, const char* name,
+                          std::initializer_list<Attribute> attributes) {
     pugi::xml_node element = parent.append_child(name);
-    for (const Attribute& attribute : attributes) element.append_attribute(attribute.name) = attribute.text.c_str();
+    for (const Attribute& attribute : attributes)
+        element.append_attribute(attribute.name) = attribute.text.c_str();
     return element;
 }
 
 void addProperty(pugi::xml_node owner, Property property) {
-    const pugi::xml_node list = owner.child("properties") ? owner.child("properties") : owner.append_child("properties");
+    const pugi::xml_node list =
+        owner.child("properties") ? owner.child("properties") : owner.append_child("properties");
     addElement(list, "property", {{"name", property.name}, {"value", property.value}});
 }
 
@@ -38,16 +40,19 @@ std::string tileSetFile(std::string_view extension) {
 std::string commaSeparated(const std::vector<int>& tiles, std::size_t columns) {
     std::string text;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        text += fmt::format("{}{}{}", i % columns == 0 ? "\n" : "", tiles[i], i + 1 < tiles.size() ? "," : "\n");
+        text +=
+            fmt::format("{}{}{}", i % columns == 0 ? "\n" : "", tiles[i], i + 1 < tiles.size() ? "," : "\n");
     }
     return text;
 }
 
 void addLayer(pugi::xml_node map, const Sketch& sketch, Layer layer) {
     const int index = static_cast<int>(layer);
-    pugi::xml_node element = addElement(
-        map, "layer",
-        {{"id", index + 1}, {"name", kLayerNames[index]}, {"width", sketch.columns}, {"height", sketch.rows}});
+    pugi::xml_node element = addElement(map, "layer",
+                                        {{"id", index + 1},
+                                         {"name", kLayerNames[index]},
+                                         {"width", sketch.columns},
+                                         {"height", sketch.rows}});
     if (layer >= Layer::rules) element.append_attribute("visible") = 0;
     if (layer == Layer::creatures) addProperty(element, {"spriteLayer", "true"});
     addElement(element, "data", {{"encoding", "csv"}}).text() =
