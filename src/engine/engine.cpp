@@ -6,6 +6,7 @@ Engine::Engine(const Host& host)
     : device(host.device),
       console(host.console),
       random(host.seed),
+      audio(host.audio, host.assetFolder, host.console),
       stage(host.renderer, host.screen, host.assetFolder) {}
 
 void Engine::step(Millis elapsed) {
@@ -13,6 +14,7 @@ void Engine::step(Millis elapsed) {
     settle();
     stage.timeline().advance(elapsed);
     transitionManager.advance(elapsed);
+    audio.advance(elapsed);
     settle();
     stage.onFrame.emit();
     settle();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
@@ -17,6 +18,7 @@ enum class SystemEvent { start, suspend, resume, exit };
 struct Host {
     SDL_Renderer& renderer;
     Device& device;
+    AudioOutput& audio;
     ScreenMetrics screen;
     std::string assetFolder;
     Console console;
@@ -39,6 +41,7 @@ public:
     Device& device;
     Console console;
     Random random;
+    Audio audio;
     Stage stage;
     SceneManager scenes{stage};
     /// The timers and tweens that a pause stops; those of the stage's own timeline run on.

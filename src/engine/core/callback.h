@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/lifetime.h"
@@ -28,5 +29,11 @@ private:
     Subscription subscription_;
     Function function_;
 };
+
+/// Calls a handler, if one is set, in such a way that it may replace itself.
+template <class... Arguments>
+void callCopyOf(std::function<void(Arguments...)> handler, std::type_identity_t<Arguments>... arguments) {
+    if (handler) handler(arguments...);
+}
 
 }  // namespace tufflo

@@ -72,6 +72,17 @@ void TouchRouter::releaseFocus(const Touch& touch) {
     if (Finger* finger = find(touch.finger)) finger->focused = false;
 }
 
+void TouchRouter::cancelFocus(Touch touch) {
+    touch.phase = Touch::Phase::cancelled;
+    if (Node* node = focusOf(touch)) handles(*node, &Node::onTouch, touch);
+    releaseFocus(touch);
+}
+
+Node* TouchRouter::focusOf(const Touch& touch) {
+    const Finger* finger = find(touch.finger);
+    return finger && finger->focused ? finger->focus.get() : nullptr;
+}
+
 void TouchRouter::setBlocked(bool blocked) {
     blocked_ = blocked;
     while (blocked_ && !fingers_.empty()) {

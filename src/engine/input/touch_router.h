@@ -23,6 +23,10 @@ public:
     /// of the touch goes nowhere.
     void setFocus(const Touch& touch, Node& node);
     void releaseFocus(const Touch& touch);
+    /// Takes the touch from the node that has it, which hears it as cancelled.
+    void cancelFocus(Touch touch);
+    /// Null when the touch has been given to no node, or to one that has gone.
+    Node* focusOf(const Touch& touch);
 
     /// Blocking cancels the touches in progress, and a finger that comes down meanwhile stays unheard until
     /// it is lifted.

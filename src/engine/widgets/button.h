@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/display/group.h"
+#include "engine/display/image.h"
+
+namespace tufflo {
+
+/// A picture that acts when a finger goes down on it and is lifted on it. It is a group around its picture,
+/// so that a label or a mark can be added to it.
+class Button : public Group {
+public:
+    Button(Stage& stage, const Region& normal, std::optional<Region> pressed = {});
+
+    /// Every press ends in exactly one of the two others.
+    std::function<void()> onPress;
+    std::function<void()> onRelease;
+    std::function<void()> onCancel;
+
+    Image& face() { return face_; }
+
+private:
+    bool touch(const Touch& touch);
+
+    Region normal_;
+    Region pressed_;
+    Image& face_;
+    std::optional<int> finger_;
+};
+
+}  // namespace tufflo
