@@ -1,0 +1,74 @@
+#include "engine/storage/json_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/storage/files.h"
+
+namespace tufflo {
+namespace {
+
+using Json = nlohmann::json;
+
+// Copying and writing JSON recurse, so boundless nesting would overflow the stack.
+constexpr int kDeepestNesting = 64;
+constexpr int kIndent = 1;
+
+Json parseObject(const std::string& text) {
+    Json parsed = Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
+        if (depth > kDeepestNesting) throw std::runtime_error("it is nested too deeply");
+        return true;
+    });
+    if (!parsed.is_object()) throw std::runtime_error("it holds no JSON object");
+    return parsed;
+}
+
+}  // namespace
+
+JsonFile::JsonFile(std::filesystem::path path, Console console)
+    : path_(std::move(path)), console_(std::move(console)), content_(std::make_unique<Json>(Json::object())) {
+    std::error_code unreachable;
+    if (std::filesystem::exists(path_, unreachable)) read();
+}
+
+JsonFile::~JsonFile() = default;
+
+void JsonFile::read() {
+    try {
+        *content_ = parseObject(readFile(path_));
+    } catch (const Json::exception&) {
+        setAside("it is not JSON");
+    } catch (const std::runtime_error& error) {
+        setAside(error.what());
+    }
+}
+
+void JsonFile::setAside(std::string_view reason) const {
+    const std::string damaged = path_.string() + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(path_, damaged, error);
+    console_.print("could not load {}: {}; {} as {}", path_.string(), reason,
+                   error ? "could not keep it" : "kept", damaged);
+}
+
+bool JsonFile::write() const {
+    try {
+        // A text that is not UTF-8 loses its bad bytes rather than the save.
+        writeFileAtomically(path_,
+                            content_->dump(kIndent, '\t', false, Json::error_handler_t::replace) + '\n');
+        return true;
+    } catch (const std::system_error& error) {
+        console_.print("could not save {}: {}", path_.string(), error.code().message());
+        return false;
+    }
+}
+
+void JsonFile::remove() const {
+    std::error_code error;
+    std::filesystem::remove(path_, error);
+    if (error) console_.print("could not delete {}: {}", path_.string(), error.message());
+}
+
+}  // namespace tufflo
