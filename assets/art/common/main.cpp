@@ -1,5 +1,8 @@
-// Bakes what all the games share: the themes, the promotions, the logos and the icons.
+// Bakes what all the games share: the themes, the promotions, the logos and the icons; and the sheep games'
+// interface, which shows the same posters.
 
+#include "art/common/park/park_interface.h"
+#include "art/common/posters/posters.h"
 #include "art/common/themes/theme.h"
 
 using namespace tufflo::art;
@@ -12,5 +15,11 @@ int main(int argc, char** argv) {
             addPanels(portfolio, theme);
         }
         addCommonFittings(portfolio);
+        addPromotions(portfolio);
+        addProgramIcons(portfolio);
+        addCredits(portfolio);
+        addParkTitles(portfolio);
+        addParkTiles(portfolio);
+        addParkHints(portfolio);
     });
 }

@@ -1,0 +1,144 @@
+#include "art/cast/props.h"
+#include "art/cast/wolf_head.h"
+#include "art/common/posters/actors.h"
+#include "art/common/posters/scenery.h"
+#include "art/common/posters/vignettes.h"
+
+namespace tufflo::art::vignette {
+
+namespace {
+
+using namespace palette;
+using namespace scenery;
+using enum SheepLook;
+
+constexpr Face kJoy{Eyes::happy, Mouth::grin};
+constexpr Face kEager{Eyes::open, Mouth::grin};
+constexpr Face kResolve{Eyes::fierce, Mouth::grin};
+constexpr Face kFright{Eyes::wide, Mouth::gasp};
+
+void drawRocket(const Canvas& canvas, double phase) {
+    const double reach = 13 + 2.5 * swing(3 * phase);
+    canvas.flat(leaf({-8, 0}, {-10 - reach, 0}, 8), kOrange.base, 1.1);
+    canvas.fill(leaf({-8, 0}, {-7 - reach * 0.7, 0}, 4.4), kGold.light);
+    canvas.paint(polygon({{-3, 0}, {-8, -8}, {-13, -8}, {-10, 0}, {-13, 7}, {-8, 7}}, 1), kRed,
+                 {.outline = 1.2});
+    const Shape hull = path("M-11,-3.4 Q3,-8 13,0 Q3,8 -11,3.4 Z");
+    canvas.paint(hull, kSilver, {.outline = 1.3});
+    canvas.inside(hull).flat(circle({15, 0}, 9), kRed.base, 0.9);
+    canvas.flat(circle({0, 0}, 2), kBlue.base, 0.9);
+}
+
+}  // namespace
+
+void muncher(const Canvas& canvas, double phase) {
+    const double bite = swing(2 * phase);
+    sheep(canvas.at({-4, 0}).scaled(1.15), white,
+          {.pitch = 3 + 2 * bite,
+           .fore{10, 4},
+           .stoop = 0.35 + 0.3 * bite,
+           .perk = bite,
+           .face{Eyes::happy, Mouth::munch}});
+    drawTallGrass(canvas.at({19, 3}).scaled(0.95 - 0.3 * phase));
+    canvas.paint(heart({17, -40 - 5 * phase}, 10), kRed, {.outline = 1.2});
+}
+
+void muncherCompany(const Canvas& canvas) {
+    drawFence(canvas.at({-64, -11}), 4);
+    sheep(canvas.at({-54, 2}).scaled(0.9), pink, poseOf(SpriteAction::eat, 1));
+    for (const Point tuft : {Point{-36, 4}, {40, -1}, {59, -1}, {78, -1}}) drawTallGrass(canvas.at(tuft));
+    write(canvas.at({58, -29}).rotated(-8), "Combo!", {}, {.size = 13, .tones = kOrange, .edge = 0.13});
+}
+
+void rescuer(const Canvas& canvas, double phase) {
+    drawWolfHead(canvas.at({-12, -35 + 1.5 * swing(phase)}).rotated(-12 + 5 * swing(phase)).scaled(0.82),
+                 WolfLook::plain, SpriteView::front, kEager, swing(phase));
+    drawBush(canvas.at({-13, -9}));
+    sheep(canvas.at({5, 2}).scaled(1.02), white, trot(phase, phase < 0.5 ? Face{} : kFright));
+}
+
+void rescuerCompany(const Canvas& canvas) {
+    wolf(canvas.at({-62, 1}).scaled(0.85), WolfLook::red, gallop(0, kEager));
+    drawMonkeyAtWork(canvas.at({63, -22}).scaled(-0.85, 0.85), MonkeyRole::melonThrower);
+}
+
+void leader(const Canvas& canvas, double phase) {
+    drawBalloon(canvas.at({-4, -22}), {-13 + swing(phase), -13}, kRed);
+    drawBalloon(canvas.at({-2, -22}), {-2 + swing(phase + 0.3), -16}, kYellow);
+    sheep(canvas.at({4, 0}).scaled(1.05), white, trot(phase, kJoy));
+    sheep(canvas.at({-17, 4}).scaled(0.52), pink, trot(phase + 0.5));
+}
+
+void leaderCompany(const Canvas& canvas) {
+    drawBunting(canvas, {-95, -50}, {-27, -46});
+    drawBunting(canvas, {20, -46}, {95, -50});
+    sheep(canvas.at({-45, 1}).scaled(0.74), yellow, trot(0.5));
+    sheep(canvas.at({-74, 1}).scaled(0.74), blue, trot(0));
+    sheep(canvas.at({60, 0}).scaled(-0.9, 0.9), brown, poseOf(SpriteAction::jump));
+}
+
+void hunter(const Canvas& canvas, double phase) {
+    canvas.glow({13, -36}, 22, kCream.faded(0.5));
+    canvas.paint(circle({13, -36}, 12), {kCream, kSand.base}, {.outline = 0});
+    wolf(canvas.at({-1, 1}).scaled(0.86), WolfLook::plain, trot(phase, kEager));
+}
+
+void hunterCompany(const Canvas& canvas) {
+    drawWolfHead(canvas.at({-60, -24}).scaled(0.72), WolfLook::white, SpriteView::front);
+    drawBush(canvas.at({-60, 1}).scaled(1.05));
+    drawDust(canvas.at({46, 1}), 0);
+    sheep(canvas.at({64, 0}).scaled(0.9), yellow, gallop(0, kFright));
+}
+
+void jogger(const Canvas& canvas, double phase) {
+    const double height = 13 + 3 * swing(phase + 0.25);
+    drawFence(canvas.at({0, 3}).scaled(0.9), 3);
+    Pose pose = gallop(0.3 * swing(phase), kJoy);
+    pose.lift = height;
+    pose.pitch = -10 + 9 * phase;
+    sheep(canvas.at({0, 1}).scaled(1.04), white, pose);
+}
+
+void joggerCompany(const Canvas& canvas) {
+    wolf(canvas.at({-62, 1}).scaled(0.8), WolfLook::plain, gallop(0.1, kEager));
+    drawRock(canvas.at({46, -3}));
+    drawTallGrass(canvas.at({62, 3}));
+    drawBush(canvas.at({77, -4}));
+}
+
+void sprinter(const Canvas& canvas, double phase) {
+    drawFinishFlag(canvas.at({8, 0}), phase);
+    drawSpeedLines(canvas.at({-17, -24}), phase);
+    drawDust(canvas.at({-14, 2}), phase);
+    sheep(canvas.at({2, 3}), white, gallop(phase, kResolve));
+}
+
+void sprinterCompany(const Canvas& canvas) {
+    sheep(canvas.at({-72, -4}).scaled(0.74), blue, gallop(0.4, kResolve));
+    sheep(canvas.at({-47, 4}).scaled(0.82), brown, gallop(0.1, kFright));
+    drawMonkeyCheering(canvas.at({62, -21}).scaled(0.8), MonkeyRole::bellRinger, 2, 1);
+}
+
+void rocketeer(const Canvas& canvas, double phase) {
+    const Canvas flight = canvas.at({2, -19 + 1.5 * swing(phase)}).rotated(-14);
+    drawSpeedLines(flight.at({-17, 3}), phase);
+    drawRocket(flight.at({-4, -16}), phase);
+    Pose pose = gallop(0, kEager);
+    pose.lift = pose.pitch = 0;
+    // The sheep's shadow stays behind on the ground.
+    drawSheep(flight.outside(box({-30, kSheepGround - 4, 60, 12})), white, SpriteView::side, pose);
+}
+
+void host(const Canvas& canvas, double phase) {
+    canvas.paint(puff({0, -17}, 26, 26, 11), kWool, {.shade = 4});
+    drawSheepHead(canvas.at({0, -21}).rotated(5 * swing(phase)).scaled(1.6), white, kEager, 0.4);
+}
+
+void hostCompany(const Canvas& canvas) {
+    drawBunting(canvas, {-95, -50}, {0, -46});
+    drawBunting(canvas, {0, -46}, {95, -50});
+    drawMonkeyCheering(canvas.at({-58, -21}).scaled(0.8), MonkeyRole::melonThrower, 1, 1);
+    wolf(canvas.at({60, 1}).scaled(-0.8, 0.8), WolfLook::plain, trot(0));
+}
+
+}  // namespace tufflo::art::vignette
