@@ -79,6 +79,9 @@ constexpr std::array<TileKind, N> numbered(std::array<TileKind, N> kinds) {
 // clang-format off
 inline constexpr std::array kCatalogue = numbered(std::to_array<TileKind>({
     {.name = "meadow", .layer = Layer::ground, .variants = 2, .variety = Variety::turf},
+    // The baker lays these two in place of the meadow: beside a verge, and where nobody has mown.
+    {.name = "meadowEdge", .layer = Layer::ground, .joining = Joining::links, .variants = 2, .variety = Variety::turf},
+    {.name = "wildMeadow", .layer = Layer::ground, .joining = Joining::patch},
     {.name = "verge", .layer = Layer::ground},
     {.name = "finishLine", .layer = Layer::ground},
     {.name = "sand", .layer = Layer::ground, .joining = Joining::patch, .variants = 3, .variety = Variety::turf},
@@ -114,9 +117,9 @@ inline constexpr std::array kCatalogue = numbered(std::to_array<TileKind>({
 
     {.name = "decoration", .layer = Layer::decoration, .variants = ParkTile::decoration.count,
      .first = ParkTile::decoration.first},
-    {.name = "daisies", .layer = Layer::decoration, .variants = 3},
-    {.name = "poppies", .layer = Layer::decoration, .variants = 3},
-    {.name = "bluebells", .layer = Layer::decoration, .variants = 3},
+    {.name = "daisies", .layer = Layer::decoration, .variants = 5},
+    {.name = "poppies", .layer = Layer::decoration, .variants = 5},
+    {.name = "bluebells", .layer = Layer::decoration, .variants = 5},
     {.name = "picnic", .layer = Layer::decoration, .property = kLogo, .columns = 2, .rows = 2},
     {.name = "logo", .layer = Layer::decoration, .property = kLogo, .columns = 6},
 
@@ -156,7 +159,7 @@ inline constexpr std::string_view name = "TFLPrkTiles";
 inline constexpr int margin = 1;
 inline constexpr int pitch = ParkTile::side + 2 * margin;
 inline constexpr int columns = 20;
-inline constexpr int rows = 15;
+inline constexpr int rows = 16;
 
 static_assert(std::ranges::all_of(kCatalogue, [](const TileKind& kind) {
     return kind.first + kind.count() - 1 <= columns * rows;

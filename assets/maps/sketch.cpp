@@ -64,7 +64,7 @@ private:
         } else if (statement == "scatter") {
             sketch_.scatterPercent = nextNumber("a percentage");
         } else if (statement == "mow") {
-            sketch_.mowing = nextOf<Mowing>({"columns", "rows", "checks"});
+            sketch_.mowing = nextOf<Mowing>({"none", "columns", "rows"});
         } else if (statement == "promise") {
             sketch_.promises.push_back(nextOf<Promise>({"track", "pasture"}));
         } else if (statement == "property") {

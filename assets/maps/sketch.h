@@ -38,7 +38,7 @@ struct Spot {
 /// The neighbours of a spot, in the order of the `Link` bits.
 inline constexpr std::array<Spot, 4> kSides{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
 
-enum class Mowing { columns, rows, checks };
+enum class Mowing { none, columns, rows };
 enum class Promise { track, pasture };
 
 struct Cell {
@@ -54,7 +54,7 @@ struct Sketch {
     std::string name;
     int columns = 0;
     int rows = 0;
-    Mowing mowing = Mowing::checks;
+    Mowing mowing = Mowing::none;
     bool wraps = false;
     int scatterPercent = 0;
     std::map<std::string, std::string> properties;

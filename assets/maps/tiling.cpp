@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <bit>
 #include <cstdint>
 
 namespace tufflo::maps {
@@ -10,13 +11,22 @@ namespace {
 /// The diagonal neighbours of a spot, in the order of the `Corner` bits.
 constexpr std::array<Spot, 4> kDiagonals{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 
+// An unmown meadow has darker drifts: so many of its blocks of 2 by 2 corners have one, which covers so
+// many of the block's corners.
+constexpr int kDriftPercent = 42;
+constexpr int kDriftCoverPercent = 72;
+
 class Tiler {
 public:
     Tiler(const Sketch& sketch, Layer layer) : sketch_(sketch), layer_(layer), tiles_(sketch.cells.size()) {
         for (const Spot spot : sketch.spots()) {
             const TileKind* kind = kindAt(spot);
             if (!kind && getsDecoration(spot)) kind = findKind("decoration");
-            if (kind && tileAt(spot) == 0) lay(*kind, spot);
+            if (kind == findKind("meadow")) {
+                tileAt(spot) = meadowTileAt(spot);
+            } else if (kind && tileAt(spot) == 0) {
+                lay(*kind, spot);
+            }
         }
     }
 
@@ -42,6 +52,37 @@ private:
         }
     }
 
+    int meadowTileAt(Spot spot) const {
+        const int turf = static_cast<int>(turfAt(spot));
+        if (const int verges = vergesBeside(spot)) return findKind("meadowEdge")->tile(verges, turf);
+        if (sketch_.mowing != Mowing::none) return findKind("meadow")->tile(0, turf);
+
+        int corners = 0;
+        for (int corner = 0; corner < 4; ++corner) {
+            if (isInDrift(spot + Spot{corner % 2, corner / 2})) corners |= 1 << corner;
+        }
+        return findKind("wildMeadow")->tile(corners, 0);
+    }
+
+    int vergesBeside(Spot spot) const {
+        int links = 0;
+        for (int side = 0; side < 4; ++side) {
+            if (sketch_.at(spot + kSides[side]).onVerge) links |= 1 << side;
+        }
+        return links;
+    }
+
+    /// Of the top left corner of a cell. Drifts keep off the map's edge, where another map may be spliced on.
+    bool isInDrift(Spot corner) const {
+        for (const Spot step : {Spot{-1, -1}, Spot{0, -1}, Spot{-1, 0}, Spot{0, 0}}) {
+            const Spot cell = corner + step;
+            if (!sketch_.contains(cell) || kindAt(cell) != findKind("meadow") || vergesBeside(cell))
+                return false;
+        }
+        const Spot block{(corner.x + corner.y / 2) / 2, corner.y / 2};  // Staggered like bricks.
+        return roll("drift", block, 100) < kDriftPercent && roll("cover", corner, 100) < kDriftCoverPercent;
+    }
+
     int linksAt(Spot spot) const {
         int links = 0;
         int offMap = 0;
@@ -57,7 +98,8 @@ private:
         for (const int straight : {kLinkUp | kLinkDown, kLinkLeft | kLinkRight}) {
             if (links != 0 && (links & ~straight) == 0) links |= offMap & straight;
         }
-        return links;
+        const bool standsAloneAtEdge = links == 0 && std::has_single_bit(static_cast<unsigned>(offMap));
+        return standsAloneAtEdge ? offMap : links;
     }
 
     int cornersAt(Spot spot) const {
@@ -84,9 +126,9 @@ private:
 
     Turf turfAt(Spot spot) const {
         if (sketch_.at(spot).onVerge) return Turf::verge;
-        const int across = sketch_.mowing == Mowing::rows ? 0 : spot.x;
-        const int down = sketch_.mowing == Mowing::columns ? 0 : spot.y;
-        return (across + down) % 2 == 0 ? Turf::light : Turf::dark;
+        if (sketch_.mowing == Mowing::none) return Turf::light;
+        const int stripe = sketch_.mowing == Mowing::columns ? spot.x : spot.y;
+        return stripe % 2 == 0 ? Turf::light : Turf::dark;
     }
 
     bool getsDecoration(Spot spot) const {

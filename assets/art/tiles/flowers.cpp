@@ -99,12 +99,14 @@ void drawDecoration(const Canvas& canvas, Tile tile) {
 /// Enough of one flower that neighbouring tiles make a drift.
 TileDrawing drift(Plant flower) {
     return [flower](const Canvas& canvas, Tile tile) {
+        constexpr double kGoldenAngle = 137.5;
         Random random(tile.variant);
-        tuft(canvas.scaled(0.8));
-        for (int i = 0; i < 4; ++i) {
-            const Point place =
-                polar(random.between(10.5, 13.5), 90 * i + 30 * tile.variant + random.between(-18, 18));
-            flower(canvas.at(place).scaled(random.between(0.75, 1.05)));
+        const double turn = random.between(0, 360);
+        const int blooms = 2 + tile.variant % 3;
+        for (int i = 0; i <= blooms; ++i) {
+            const Plant plant = i < blooms ? flower : tuft;
+            const Point place = polar(random.between(9.5, 13.5), turn + kGoldenAngle * i);
+            plant(canvas.at(place).scaled(random.between(0.7, 1.05)));
         }
     };
 }

@@ -51,25 +51,27 @@ void drawEatenGrass(const Canvas& canvas, Tile tile) {
     }
 }
 
-/// A row of blades as wide as the tile, rooted on the origin's line.
-void drawTallRow(const Canvas& canvas, Random& random, double height, Color color) {
-    Shape row;
-    for (const double x : {-10.5, 0.0, 10.5})
-        row += fan(random, 3, {8.5, height * random.between(0.85, 1)}, 6).moved({x, 0});
-    canvas.flat(row, vertical(-height, color.lighter(0.25), 0, color), 1, kTall.ink);
+/// A clump of long blades, rooted on the origin.
+void drawClump(const Canvas& canvas, Random& random, double height, Color color) {
+    canvas.flat(fan(random, 5, {11, height}, 5.5), vertical(-height, color.lighter(0.3), 0, color), 1,
+                kTall.ink);
 }
 
 void drawTallGrass(const Canvas& canvas, Tile tile) {
     Random random(tile.variant);
-    canvas.fill(box(Box::around({0, 3}, 41, 35), 12), kTall.back.faded(0.45));
-    drawTallRow(canvas.at({0, 4}), random, 24, kTall.back);
-    drawTallRow(canvas.at({0, 13}), random, 24, mix(kTall.back, kTall.front, 0.5));
+    const Canvas side = tile.variant == 0 ? canvas : canvas.mirrored();
+    side.shadow({0, 13}, 20, 7, kTall.back.faded(0.5));
+    drawClump(side.at({-8.5, 5}), random, 25, kTall.back);
+    drawClump(side.at({8.5, 9}), random, 27, kTall.back);
+    drawClump(side.at({-1, 14}), random, 25, mix(kTall.back, kTall.front, 0.5));
 }
 
 /// Drawn over whoever stands in the tall grass.
 void drawTallGrassFront(const Canvas& canvas, Tile tile) {
     Random random(tile.variant + 2);
-    drawTallRow(canvas.at({0, 19.5}), random, 19, kTall.front);
+    const Canvas side = tile.variant == 0 ? canvas : canvas.mirrored();
+    drawClump(side.at({8.5, 17}), random, 18, kTall.front);
+    drawClump(side.at({-8.5, 19}), random, 21, kTall.front);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Turf, sand and water, and what lies flat on them.
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "art/tiles/tile_art.h"
 
@@ -8,17 +10,59 @@ namespace tufflo::art::tiles {
 namespace {
 
 /// In the order of `maps::Turf`.
-constexpr std::array kTurf{palette::kMeadow, rgb(0x86cc50), rgb(0x74bd4b)};
+constexpr std::array kTurf{palette::kMeadow, rgb(0x88ce52), rgb(0x74bd4b)};
 constexpr Color kSandRim = rgb(0xd6b06e);
 constexpr Tones kWater{rgb(0x5cc4f0), rgb(0x3b9bdc), rgb(0xb5ecff)};
-constexpr Tones kBank{rgb(0xd9b77c), rgb(0xa9764a)};
+constexpr Tones kBank{rgb(0x4f9f45), rgb(0xa9764a)};
 
-/// The patch as far as `reach` from its inner corners. The roundness is what scallops its edge.
-Shape patch(Tile tile, double reach) {
-    Shape area;
-    for (const Point corner : cornersInside(tile)) {
-        area += box(Box::around(corner, 2 * reach, 2 * reach), reach - 9);
+constexpr Color turf(maps::Turf which) {
+    return kTurf[static_cast<int>(which)];
+}
+
+/// The stretch of a patch between two corners, with a waist that makes the patch's edge wave.
+Shape band(Point from, Point to, double reach) {
+    constexpr int kSteps = 16;
+    constexpr double kWaist = 2.6;
+    const Point along = to - from;
+    const Point across = Point{-along.y, along.x} / kSide;
+    Points edge(2 * (kSteps + 1));
+    for (int step = 0; step <= kSteps; ++step) {
+        const double share = static_cast<double>(step) / kSteps;
+        const double half = reach - kWaist * std::pow(std::sin(std::numbers::pi * share), 2);
+        edge[step] = from + along * share + across * half;
+        edge[edge.size() - 1 - step] = from + along * share - across * half;
     }
+    return polygon(edge);
+}
+
+/// Rounds the hollow where a patch bends about the one corner that it leaves out.
+Shape bend(Point outside, double reach) {
+    constexpr int kSteps = 8;
+    Points edge{outside * -1, {outside.x, -outside.y}};
+    for (int step = 0; step <= kSteps; ++step) {
+        const Point inward = polar((kSide - reach) / (kSide / 2), 90.0 * step / kSteps);
+        edge.push_back({outside.x * (1 - inward.y), outside.y * (1 - inward.x)});
+    }
+    edge.push_back({-outside.x, outside.y});
+    return polygon(edge);
+}
+
+/// The patch as far as `reach` from its inner corners.
+Shape patch(Tile tile, double reach) {
+    const Points corners = cornersInside(tile);
+    Shape area;
+    Point sum;
+    for (const Point corner : corners) {
+        area += circle(corner, reach);
+        sum = sum + corner;
+        for (const Point other : corners) {
+            const bool isNext =
+                (other.x > corner.x && other.y == corner.y) || (other.y > corner.y && other.x == corner.x);
+            if (isNext) area += band(corner, other, reach);
+        }
+    }
+    if (corners.size() == 3) area += bend(sum * -1, reach);
+    if (corners.size() == 4) area += circle({}, kSide);
     return area;
 }
 
@@ -27,13 +71,30 @@ void drawTurf(const Canvas& canvas, Tile tile) {
 }
 
 void drawVerge(const Canvas& canvas, Tile) {
-    canvas.flood(kTurf[static_cast<int>(maps::Turf::verge)]);
+    canvas.flood(turf(maps::Turf::verge));
+}
+
+/// The verge's longer grass hangs over the lawn in scallops.
+void drawMeadowEdge(const Canvas& canvas, Tile tile) {
+    drawTurf(canvas, tile);
+    Shape fringe;
+    for (int scallop = -2; scallop <= 2; ++scallop) {
+        fringe += ellipse({scallop * kSide / 4, -kSide / 2 - 1}, 7.5, scallop % 2 == 0 ? 6.5 : 4.5);
+    }
+    for (int side = 0; side < 4; ++side) {
+        if (tile.shape & 1 << side) canvas.fill(fringe.rotated(90 * side), turf(maps::Turf::verge));
+    }
+}
+
+void drawWildMeadow(const Canvas& canvas, Tile tile) {
+    canvas.flood(turf(maps::Turf::light));
+    canvas.fill(patch(tile, 24), turf(maps::Turf::dark));
 }
 
 void drawSand(const Canvas& canvas, Tile tile) {
     drawTurf(canvas, tile);
-    canvas.fill(patch(tile, 39), kSandRim);
-    const Shape sand = patch(tile, 36.5);
+    canvas.fill(patch(tile, 35), kSandRim);
+    const Shape sand = patch(tile, 32.5);
     canvas.fill(sand, palette::kSand.base);
 
     Random random(tile.shape * kTurf.size() + tile.variant);
@@ -57,9 +118,9 @@ void drawFinishLine(const Canvas& canvas, Tile) {
 }
 
 void drawWater(const Canvas& canvas, Tile tile) {
-    const Shape water = patch(tile, 33);
-    canvas.fill(patch(tile, 38.6), palette::kPlum);
-    canvas.fill(patch(tile, 37), kBank.base);
+    const Shape water = patch(tile, 32);
+    canvas.fill(patch(tile, 37.6), palette::kPlum);
+    canvas.fill(patch(tile, 36), kBank.base);
     // The far bank shows its face, and throws a shade on the water below it.
     const Canvas pond = canvas.inside(water);
     canvas.fill(water, kBank.shade);
@@ -137,8 +198,16 @@ Points cornersInside(Tile tile) {
 }
 
 TileDrawings groundDrawings() {
-    return {{"meadow", drawTurf}, {"verge", drawVerge},   {"sand", drawSand}, {"finishLine", drawFinishLine},
-            {"water", drawWater}, {"lilies", drawLilies}, {"duck", drawDuck}, {"picnic", drawPicnic},
+    return {{"meadow", drawTurf},
+            {"meadowEdge", drawMeadowEdge},
+            {"wildMeadow", drawWildMeadow},
+            {"verge", drawVerge},
+            {"sand", drawSand},
+            {"finishLine", drawFinishLine},
+            {"water", drawWater},
+            {"lilies", drawLilies},
+            {"duck", drawDuck},
+            {"picnic", drawPicnic},
             {"logo", drawLogo}};
 }
 
