@@ -21,6 +21,7 @@ constexpr std::array kFonts{
 };
 
 constexpr float kFlapPauseButtonOffset = 64;
+constexpr double kMenuPromotionChance = 0.85;
 
 void setSharing(Settings& settings, const BuildSwitches& switches) {
     const Configuration& configuration = switches.configuration;
@@ -110,7 +111,9 @@ Settings::Settings(const BuildSwitches& switches, Platform platform, Environment
       uitheme(switches.family().theme),
       taud(data.taud),
       sfxClick(taud[CommonSound::click]),
-      sfxBGMTest(taud[CommonSound::bgmtest]) {
+      sfxBGMTest(taud[CommonSound::bgmtest]),
+      rshwadm(switches.isPaid() ? 0 : kMenuPromotionChance),
+      pmurl(switches.configuration.shortLink) {
     setSharing(*this, switches);
     setLinks(*this, switches);
     setAssets(*this, switches.APP_MASTER());

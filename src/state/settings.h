@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -165,6 +167,15 @@ struct Settings : Promotions {
     bool stnshow = false;  ///< the settings panel is up
     bool crdshow = false;  ///< the credits panel is up
     bool ingmtut = false;  ///< the tutorial layer is up
+
+    // Set aside for features that no game has yet.
+    double rshwadm = 0;  ///< chance that a menu shows a promotion
+    std::string pmurl;   ///< the short link
+    int ads_offtime = 24000;
+    int rwd_invt = 0;  ///< reward for an invitation
+    int rwd_pfb = 0;   ///< for a Facebook post
+    int rwd_ptt = 0;   ///< for a tweet
+    bool gmstart = false;
 };
 
 }  // namespace tufflo

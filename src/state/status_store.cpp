@@ -113,6 +113,9 @@ void StatusStore::startAfresh() {
 bool StatusStore::save() {
     Json& content = file_.content();
     content["firstrun"] = 0;
+    // Tables of the file's format that no game fills yet.
+    content.emplace("fbdata", Json::object());
+    if (family_ == kFlapFamily) content.emplace("cur_wldset", Json::object());
     forEachField(*this, family_, difficulties_, [&](const char* key, const auto& field, const auto&...) {
         content[key] = storedForm(field);
     });
