@@ -1,0 +1,73 @@
+#include "kit/device_calls.h"
+
+#include <malloc.h>
+
+#include <fstream>
+
+#include "engine/net/network.h"
+#include "engine/net/url.h"
+#include "engine/render/picture_library.h"
+
+namespace tufflo {
+
+void checkMemory(Kit& kit) {
+    constexpr double kKilobyte = 1024;
+    const auto heap = mallinfo2();
+    const auto textureBytes = static_cast<double>(kit.engine.stage.pictures().textureBytes());
+    kit.engine.console.print("MEMORY = {:.3f} KB",
+                             static_cast<double>(heap.uordblks + heap.hblkhd) / kKilobyte);
+    kit.engine.console.print("TEXTURE = {}", textureBytes / (kKilobyte * kKilobyte));
+}
+
+void watchMemory(Kit& kit, Node& owner) {
+    if (kit.switches.isOn(DEBUG_MemCheck)) owner.every(1000ms, [&kit] { checkMemory(kit); });
+}
+
+void checkConnection(Kit& kit, Callback<bool> answer) {
+    constexpr int kWebPort = 80;
+    const auto report = [&kit, answer = std::move(answer)](bool reached) {
+        kit.engine.console.print("Internet access is {}", reached ? "available" : "not available");
+        answer(reached);
+    };
+    kit.engine.device.network().probe(kit.switches.configuration.connectionProbeHost, kWebPort,
+                                      {kit, report});
+}
+
+void GATrack(Kit& kit, std::string_view screenName) {
+    Device& device = kit.engine.device;
+    const GameListing listing = kit.switches.listing();
+    const std::string query = encodeFields({
+        {"v", "1"},
+        {"tid", device.platform == Platform::android ? listing.GAID_Android : listing.GAID_iOS},
+        {"cid", device.deviceId},
+        {"an", kit.settings.appname},
+        {"t", "appview"},
+        {"av", "1"},
+        {"cd", std::string(screenName)},
+    });
+
+    const Console& console = kit.engine.console;
+    const auto report = [&console](const HttpResponse& response) {
+        if (response.isError()) return console.print("GA Tracking unsuccessful");
+        console.print("Tracking sent to GA....{}", response.body);
+    };
+    const std::string url = fmt::format("{}/collect?{}", kit.switches.configuration.analyticsHost, query);
+    device.network().request({.method = HttpMethod::post, .url = url}, {kit, report});
+    console.print("GA Tracking Called");
+}
+
+bool checkFile(const Kit& kit, std::string_view fileName) {
+    return std::ifstream(kit.engine.device.temporaryFolder / fileName).is_open();
+}
+
+bool rateApp(Kit& kit) {
+    const StoreListing listing{.iOSAppId = kit.switches.APPID_iOS(),
+                               .supportedAndroidStores = {"google", "samsung", "amazon", "nook"}};
+    return kit.engine.device.showRatingPopup(listing);
+}
+
+bool captureScreen(Kit& kit) {
+    return kit.engine.device.saveScreenToPhotoLibrary(kit.engine.stage);
+}
+
+}  // namespace tufflo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "kit/kit.h"
+
+// Small errands to the device.
+
+namespace tufflo {
+
+/// Prints how much memory and texture memory is in use.
+void checkMemory(Kit& kit);
+/// Under `DEBUG_MemCheck`, does so every second for as long as the node lives.
+void watchMemory(Kit& kit, Node& owner);
+
+/// Finds out whether the Internet can be reached, without holding up a frame.
+void checkConnection(Kit& kit, Callback<bool> answer);
+
+/// Tells the analytics service that a screen was seen.
+void GATrack(Kit& kit, std::string_view screenName);
+
+/// Whether the temporary folder has a readable file of that name.
+bool checkFile(const Kit& kit, std::string_view fileName);
+
+/// Opens the store's rate-this-app pop-up, and answers whether there is one. Nothing is learnt of
+/// what the player does with it.
+bool rateApp(Kit& kit);
+
+/// Answers whether the picture reached the photo library.
+bool captureScreen(Kit& kit);
+
+}  // namespace tufflo
