@@ -30,9 +30,9 @@ void drawUnitEye(const Canvas& canvas, Eyes eyes, const EyeStyle& style, double 
     const Point glint = style.gaze + Point{0.24 * glintSide, -0.32};
     switch (eyes) {
         case Eyes::open:
-            drawEyeball(canvas, ellipse({}, 1, 1.2), style, 0.72);
-            drawGlint(canvas, glint, 0.28);
-            return drawGlint(canvas, style.gaze + Point{-0.26 * glintSide, 0.36}, 0.12);
+            canvas.fill(ellipse(style.gaze, 0.86, 1.1), kPlum);
+            drawGlint(canvas, glint + Point{0, -0.08}, 0.36);
+            return drawGlint(canvas, style.gaze + Point{-0.28 * glintSide, 0.46}, 0.17);
         case Eyes::wide: return drawEyeball(canvas, ellipse({0, -0.1}, 1.08, 1.36), style, 0.36);
         case Eyes::fierce:
             drawEyeball(canvas, path("M-1,-0.85 L1,-0.2 C1.15,1.5 -1.4,1.6 -1,-0.85Z"), style, 0.52);

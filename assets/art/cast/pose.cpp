@@ -30,9 +30,9 @@ constexpr std::array kSleep{
     Pose{.lift = -4, .squash = 0.98, .fore{84, 88}, .hind{80, 80}, .stoop = 0.42, .headTilt = 3, .perk = -0.6,
          .face{Eyes::shut, Mouth::gasp}, .sign = Sign::deepSnore},
 };
-constexpr Pose kLeap{.lift = 3, .pitch = -11, .fore{72, 52}, .hind{-58, -38}, .perk = -0.6,
+constexpr Pose kLeap{.lift = 2.6, .pitch = -8, .fore{72, 52}, .hind{-58, -38}, .perk = -0.6,
                      .face{Eyes::happy, Mouth::grin}};
-constexpr Pose kFall{.lift = 2.6, .pitch = 10, .fore{48, 24}, .hind{-48, -72}, .headTilt = -6, .perk = 1,
+constexpr Pose kFall{.lift = 2, .pitch = 8, .fore{48, 24}, .hind{-48, -72}, .headTilt = -6, .perk = 1,
                      .face{Eyes::wide, Mouth::gasp}, .sign = Sign::sweat};
 // clang-format on
 
@@ -56,6 +56,10 @@ Pose poseOf(SpriteAction action, int step) {
         case SpriteAction::fall: return kFall;
     }
     return {};
+}
+
+Pose mountPose(SpriteAction action, int step) {
+    return poseOf(action == SpriteAction::hurry ? SpriteAction::walk : action, step);
 }
 
 }  // namespace tufflo::art

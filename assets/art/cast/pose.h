@@ -34,5 +34,7 @@ struct Pose {
 
 /// `step` counts the frames of the action from 0.
 Pose poseOf(SpriteAction action, int step = 0);
+/// The pose of the sheep under a rider or a rocket pack that is doing this: it walks on while they hurry.
+Pose mountPose(SpriteAction action, int step = 0);
 
 }  // namespace tufflo::art

@@ -103,8 +103,8 @@ void drawHead(const Canvas& canvas, SheepLook look, Face face, double perk, doub
     front.fill(ellipse({0.3 * turn, 2.8}, 1.1, 0.72), kNose);
 
     if (turn > 0) drawEar(canvas.at({-5.8, -1.4}), perk);
-    if (horned) drawHorn(canvas.at({-6.6, -5.4}));
-    if (horned && turn == 0) drawHorn(canvas.mirrored().at({-6.6, -5.4}));
+    if (horned) drawHorn(canvas.at({-7.8, -6}));
+    if (horned && turn == 0) drawHorn(canvas.mirrored().at({-7.8, -6}));
     drawTuft(canvas.at({0, -7.4}), fleeceOf(look));
     drawTrinket(canvas.at({0, -7.4}), look);
 }
@@ -112,7 +112,7 @@ void drawHead(const Canvas& canvas, SheepLook look, Face face, double perk, doub
 void drawBackOfHead(const Canvas& canvas, SheepLook look, double perk) {
     for (const Canvas& side : {canvas, canvas.mirrored()}) {
         drawEar(side.at({-6.6, -1.6}), perk + 0.4, false);
-        if (look == SheepLook::brown) drawHorn(side.at({-6.2, -4.4}));
+        if (look == SheepLook::brown) drawHorn(side.at({-7.6, -4.8}));
     }
     canvas.paint(puff({0, -1}, 7.6, 7, 8, 2), fleeceOf(look), {.outline = 1.4});
     drawTrinket(canvas.mirrored().at({0, -4.6}), look);
@@ -123,27 +123,26 @@ void drawTail(const Canvas& canvas, const Tones& wool) {
 }
 
 void drawBombFuse(const Canvas& canvas, SheepLook look, const Pose& pose) {
-    if (look == SheepLook::bomb) drawFuse(canvas.scaled(0.92), 40 * pose.perk);
+    if (look == SheepLook::bomb) drawFuse(canvas.scaled(0.88), 40 * pose.perk);
 }
 
 void drawFromSide(const Canvas& canvas, SheepLook look, const Pose& pose) {
     const Canvas body = canvas.transformed(pose.body(SpriteView::side, kSheepGround));
     drawSideLegs(canvas, pose);
-    drawTail(body.at({-15.6, -2 - 1.6 * pose.perk}), fleeceOf(look));
-    drawBombFuse(body.at({-5, -8.6}).rotated(-10), look, pose);
-    drawFleece(body.at({-2.8, 1.2}), fleeceOf(look), 13.8, 11.2);
+    drawTail(body.at({-14.9, -4 - 1.6 * pose.perk}), fleeceOf(look));
+    drawBombFuse(body.at({-5, -10}).rotated(-10), look, pose);
+    drawFleece(body.at({-2.6, 0.6}), fleeceOf(look), 14, 12);
     const Canvas head = body.at({9.2 - 0.5 * pose.stoop, -1.6 + 7 * pose.stoop}).rotated(pose.headTilt);
-    drawHead(head, look, pose.face, pose.perk, 1);
+    drawHead(head.scaled(0.95), look, pose.face, pose.perk, 1);
     drawSign(canvas.at({9, -14}), pose.sign);
 }
 
 void drawFromFront(const Canvas& canvas, SheepLook look, const Pose& pose) {
     const Canvas body = canvas.transformed(pose.body(SpriteView::front, kSheepGround));
     drawEndLegs(canvas, pose, SpriteView::front);
-    drawBombFuse(body.at({6.6, -8.6}).rotated(34), look, pose);
-    drawFleece(body.at({0, 0.2}), fleeceOf(look), 14, 12.4);
-    drawHead(body.at({0, -0.6 + 6.6 * pose.stoop}).rotated(pose.headTilt * 0.7).scaled(1.05), look, pose.face,
-             pose.perk, 0);
+    drawBombFuse(body.at({-7.4, -10.6}).rotated(-24), look, pose);
+    drawFleece(body.at({0, 0.2}), fleeceOf(look), 16, 13);
+    drawHead(body.at({0, 0.4 + 6 * pose.stoop}).rotated(pose.headTilt * 0.7), look, pose.face, pose.perk, 0);
     drawSign(canvas.at({pose.lying() ? 6.0 : 3.0, -14.6}), pose.sign);
 }
 
@@ -151,7 +150,7 @@ void drawFromBehind(const Canvas& canvas, SheepLook look, const Pose& pose) {
     const Canvas body = canvas.transformed(pose.body(SpriteView::back, kSheepGround));
     drawEndLegs(canvas, pose, SpriteView::back);
     drawBackOfHead(body.at({0, -7.4 + 4 * pose.stoop}).rotated(-pose.headTilt), look, pose.perk);
-    drawFleece(body.at({0, 2.4}), fleeceOf(look), 13.6, 10.6);
+    drawFleece(body.at({0, 2.4}), fleeceOf(look), 15.2, 10.8);
     drawBombFuse(body.at({4, -2.6}).rotated(24), look, pose);
     drawTail(body.at({pose.headTilt * 0.3, 6 - 1.4 * pose.perk}).scaled(1.15), fleeceOf(look));
     drawSign(canvas.at({4, -14.6}), pose.sign);

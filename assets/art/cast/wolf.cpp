@@ -24,7 +24,7 @@ Shape legShape(Point hip, Point paw, double toes) {
 
 Shape sideLeg(const Pose& pose, double x, double angle) {
     const Point hip = pose.body(SpriteView::side, kWolfGround)({x, kHipHeight});
-    return legShape(hip, grounded(hip + polar(kLegLength, 90 - angle)), 1.2);
+    return legShape(hip, grounded(hip + polar(kLegLength + std::abs(angle) / 40, 90 - angle * 1.15)), 1.2);
 }
 
 Shape endLeg(const Pose& pose, SpriteView view, double x, double angle) {
@@ -62,7 +62,7 @@ void drawFromSide(const Canvas& canvas, WolfLook look, const Pose& pose) {
     const Transform posture = pose.body(SpriteView::side, kWolfGround);
     const Canvas body = canvas.transformed(posture);
     canvas.flat(sideLeg(pose, -8, pose.hind.far) + sideLeg(pose, 7, pose.fore.far), coat.fur.shade);
-    drawTail(body.at({-16, 9}).rotated(-6 + 12 * pose.perk), coat);
+    drawTail(body.at({-15, 9}).rotated(-6 + 12 * pose.perk), coat);
 
     const Shape trunk = capsule({-10.6, 11.4}, {2, 9.4}, 16, 20).transformed(posture);
     canvas.paint(trunk + sideLeg(pose, -12.4, pose.hind.near) + sideLeg(pose, 2, pose.fore.near), coat.fur,
@@ -73,7 +73,7 @@ void drawFromSide(const Canvas& canvas, WolfLook look, const Pose& pose) {
     body.stroke(path("M-12,9 Q-6.6,9.4 -7.4,15.4"), coat.fur.shade, 1.1);
     if (coat.disguise) drawDisguise(body, *coat.disguise, pose);
 
-    const Canvas head = body.at({7.4 + 0.6 * pose.stoop, -4.6 + 8 * pose.stoop}).rotated(pose.headTilt);
+    const Canvas head = body.at({6.6, -4 + 7.4 * pose.stoop}).rotated(pose.headTilt);
     if (coat.boss) drawSpikedCollar(head.at({-4, 8}));
     drawWolfHead(head, look, SpriteView::side, pose.face, pose.perk);
     drawSign(canvas.at({pose.lying() ? 14.0 : 10.0, -23}).scaled(1.4), pose.sign);

@@ -17,8 +17,8 @@ Eyes wolfish(Eyes eyes) {
 /// In degrees.
 double gapeOf(Mouth mouth) {
     switch (mouth) {
-        case Mouth::smile: return 13;
-        case Mouth::grin: return 40;
+        case Mouth::smile: return 21;
+        case Mouth::grin: return 44;
         case Mouth::gasp: return 28;
         case Mouth::munch: return -3;
         case Mouth::wobble: return 8;

@@ -3,6 +3,8 @@
 #include <span>
 
 #include "art/cast/monkey.h"
+#include "art/cast/rider.h"
+#include "art/cast/rocket_pack.h"
 #include "art/cast/sheep.h"
 #include "art/cast/wolf.h"
 #include "art/park_sprites/sheets.h"
@@ -50,6 +52,19 @@ void addMonkey(Sheet& sheet, MonkeyRole role) {
     }
 }
 
+void addMounts(Portfolio& portfolio) {
+    for (int number = 1; number <= ParkSprite::kRiders; ++number) {
+        addStrip(portfolio, ParkSprite::rider(number), kAllActions,
+                 [=](const Canvas& canvas, SpriteAction action, int step) {
+                     drawRider(canvas.at({0, ParkSprite::kRiderLift}), number, action, step);
+                 });
+    }
+    addStrip(portfolio, ParkSprite::rocketPack, kAllActions,
+             [](const Canvas& canvas, SpriteAction action, int step) {
+                 drawRocketPack(canvas.at({0, ParkSprite::kRocketLift}), action, step);
+             });
+}
+
 }  // namespace
 
 void addCreatures(Portfolio& portfolio) {
@@ -64,6 +79,7 @@ void addCreatures(Portfolio& portfolio) {
     }
     for (int role = 1; role <= ParkSprite::kMonkeys; ++role)
         addMonkey(parkSheet(portfolio, ParkSheet::monkeys), MonkeyRole{role});
+    addMounts(portfolio);
 }
 
 }  // namespace tufflo::art

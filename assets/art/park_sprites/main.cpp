@@ -5,5 +5,9 @@
 using namespace tufflo::art;
 
 int main(int argc, char** argv) {
-    return runBaker(argc, argv, [](Portfolio& portfolio) { addCreatures(portfolio); });
+    return runBaker(argc, argv, [](Portfolio& portfolio) {
+        addCreatures(portfolio);
+        addMarkers(portfolio);
+        addParticles(portfolio);
+    });
 }

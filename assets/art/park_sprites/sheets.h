@@ -12,5 +12,9 @@ inline Sheet& parkSheet(Portfolio& portfolio, const SheetName& name) {
 }
 
 void addCreatures(Portfolio& portfolio);
+/// Clouds, melons in flight, and the signs and flashes that tell the player what happened.
+void addMarkers(Portfolio& portfolio);
+/// The small scraps that bursts are made of.
+void addParticles(Portfolio& portfolio);
 
 }  // namespace tufflo::art
