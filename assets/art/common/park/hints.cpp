@@ -32,7 +32,7 @@ void drawTouch(const Canvas& canvas) {
 void drawSwipeHint(const Canvas& canvas) {
     for (const double heading : {0, 90, 180, 270}) drawArrow(canvas, heading, 28);
     drawTouch(canvas);
-    drawPointingHand(canvas.rotated(-42).scaled(0.98));
+    drawPointingHand(canvas.rotated(-46).scaled(0.86));
 }
 
 void drawScrollHint(const Canvas& canvas) {

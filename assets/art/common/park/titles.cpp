@@ -1,6 +1,6 @@
+#include "art/cast/flowers.h"
 #include "art/cast/props.h"
 #include "art/cast/wolf_head.h"
-#include "art/common/flowers.h"
 #include "art/common/park/park_interface.h"
 #include "art/common/posters/games.h"
 

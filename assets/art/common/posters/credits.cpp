@@ -14,9 +14,9 @@ void drawMakerLogo(const Canvas& canvas) {
     canvas.paint(puff({0, -8}, 53, 53, 16), kGold, {.outline = 2, .shade = 2.5});
     canvas.flat(sky, vertical(-52, kBlue.base, 20, kSky.lighter()));
     scenery::drawRays(canvas.inside(sky).at({0, 10}), kWhite.faded(0.25));
-    drawMonkeyHead(canvas.at({19, -7}).rotated(11).scaled(1.5), MonkeyRole::melonThrower,
+    drawMonkeyHead(canvas.at({21, -10}).rotated(12).scaled(1.75), MonkeyRole::melonThrower,
                    {Eyes::open, Mouth::grin});
-    drawSheepHead(canvas.at({-19, -4}).rotated(-10).scaled(1.8), SheepLook::white);
+    drawSheepHead(canvas.at({-21, -4}).rotated(-11).scaled(2.05), SheepLook::white);
     canvas.paint(polygon({{40, 26}, {61, 26}, {56, 38}, {61, 50}, {40, 50}}, 1.5).paired(), kRed.shade);
     canvas.paint(box({-51, 16, 102, 39}, 7), kRed, {.outline = 2, .shade = 3});
     write(canvas, "Tufflo", {0, 29}, {.size = 26, .bounce = 0.5});

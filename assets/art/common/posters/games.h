@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "art/common/posters/scenery.h"
+#include "art/cast/scenery.h"
 
 namespace tufflo::art {
 

@@ -1,6 +1,6 @@
 #include "art/cast/props.h"
+#include "art/cast/scenery.h"
 #include "art/common/posters/actors.h"
-#include "art/common/posters/scenery.h"
 #include "art/common/posters/vignettes.h"
 
 namespace tufflo::art::vignette {
@@ -36,7 +36,7 @@ void drawWing(const Canvas& canvas, double beat) {
 
 void hopper(const Canvas& canvas, double phase) {
     const double spring = swing(phase + 0.25);
-    drawToadstool(canvas.at({0, 7}).scaled(1.1, 0.95 + 0.1 * spring), 7);
+    drawToadstool(canvas.at({0, 4}).scaled(1, 0.8 + 0.1 * spring), 7);
     monkey(canvas.at({0, -8 - 2.5 * spring}).scaled(0.8), kZorbi,
            {.leftHand{-20, 3 - 7 * spring},
             .rightHand{20, 3 - 7 * spring},
@@ -59,7 +59,7 @@ void glider(const Canvas& canvas, double phase) {
     const Canvas flight = canvas.at({0, -26 + 2 * beat}).rotated(10).scaled(0.86);
     drawWing(flight, beat);
     drawWing(flight.mirrored(), beat);
-    drawMonkey(flight, MonkeyRole::bombThrower,
+    drawMonkey(flight, kZorbi,
                {.leftHand{-15, 11 - 3 * beat},
                 .rightHand{15, 11 - 3 * beat},
                 .leftFoot{-9, 22},
@@ -79,7 +79,7 @@ void gliderCompany(const Canvas& canvas) {
 
 void climber(const Canvas& canvas, double phase) {
     const double pull = swing(phase + 0.25);
-    for (const double side : {-1, 1}) drawCane(canvas.at({17.5 * side, 9}), 60, 6);
+    for (const double side : {-1, 1}) drawCane(canvas.at({17.5 * side, 4}), 54, 6);
     monkey(canvas.at({0, -4 - swing(2 * phase)}).scaled(0.86), kZorbi,
            {.leftHand{-20, 1 + 9 * pull},
             .rightHand{20, 1 - 9 * pull},

@@ -53,7 +53,7 @@ void drawFullName(const Canvas& canvas, const Game& game, Point centre, double s
 
 void drawPoster(const Canvas& canvas, const Game& game) {
     const Canvas window = drawMount(canvas, kPoster, 16);
-    const Canvas stage = setStage(window, game, kPoster, {0, 58}, 1.7);
+    const Canvas stage = setStage(window, game, kPoster, {0, 57}, 1.7);
     game.drawCompany(stage);
     game.drawHero(stage, 0);
     drawFullName(window, game, {0, -62}, 41);
@@ -64,8 +64,8 @@ void drawBanner(const Canvas& canvas, const Game& game) {
     const Canvas window = drawMount(canvas, kBanner, 13);
     const Canvas stage = setStage(window, game, kBanner, {0, 22}, 1.05);
     game.drawHero(stage.at({-113, 0}).scaled(0.86), 0);
-    drawFullName(window, game, {12, -8}, 27);
-    write(window, game.slogan, {12, 15}, {.size = 12.5, .tones = kCream, .edge = 0.15});
+    drawFullName(window, game, {8, -8}, 26);
+    write(window, game.slogan, {8, 15}, {.size = 12.5, .tones = kCream, .edge = 0.15});
     window.paint(circle({130, 0}, 16), kGreen, {.shade = 3.5});
     glyph::play(window.at({130.5, -1}).scaled(0.9));
 }

@@ -1,7 +1,7 @@
 #include "art/cast/props.h"
+#include "art/cast/scenery.h"
 #include "art/cast/wolf_head.h"
 #include "art/common/posters/actors.h"
-#include "art/common/posters/scenery.h"
 #include "art/common/posters/vignettes.h"
 
 namespace tufflo::art::vignette {
@@ -45,8 +45,8 @@ void muncher(const Canvas& canvas, double phase) {
 
 void muncherCompany(const Canvas& canvas) {
     drawFence(canvas.at({-64, -11}), 4);
-    sheep(canvas.at({-54, 2}).scaled(0.9), pink, poseOf(SpriteAction::eat, 1));
-    for (const Point tuft : {Point{-36, 4}, {40, -1}, {59, -1}, {78, -1}}) drawTallGrass(canvas.at(tuft));
+    sheep(canvas.at({-62, 3}).scaled(0.9), pink, poseOf(SpriteAction::eat, 0));
+    for (const Point tuft : {Point{-37, 4}, {40, -1}, {59, -1}, {78, -1}}) drawTallGrass(canvas.at(tuft));
     write(canvas.at({58, -29}).rotated(-8), "Combo!", {}, {.size = 13, .tones = kOrange, .edge = 0.13});
 }
 
@@ -70,8 +70,8 @@ void leader(const Canvas& canvas, double phase) {
 }
 
 void leaderCompany(const Canvas& canvas) {
-    drawBunting(canvas, {-95, -50}, {-27, -46});
-    drawBunting(canvas, {20, -46}, {95, -50});
+    drawBunting(canvas, {-100, -44}, {-30, -64});
+    drawBunting(canvas, {30, -64}, {100, -44});
     sheep(canvas.at({-45, 1}).scaled(0.74), yellow, trot(0.5));
     sheep(canvas.at({-74, 1}).scaled(0.74), blue, trot(0));
     sheep(canvas.at({60, 0}).scaled(-0.9, 0.9), brown, poseOf(SpriteAction::jump));
@@ -92,22 +92,22 @@ void hunterCompany(const Canvas& canvas) {
 
 void jogger(const Canvas& canvas, double phase) {
     const double height = 13 + 3 * swing(phase + 0.25);
-    drawFence(canvas.at({0, 3}).scaled(0.9), 3);
     Pose pose = gallop(0.3 * swing(phase), kJoy);
     pose.lift = height;
     pose.pitch = -10 + 9 * phase;
     sheep(canvas.at({0, 1}).scaled(1.04), white, pose);
+    drawFence(canvas.at({0, 4}).scaled(0.9), 3);
 }
 
 void joggerCompany(const Canvas& canvas) {
     wolf(canvas.at({-62, 1}).scaled(0.8), WolfLook::plain, gallop(0.1, kEager));
-    drawRock(canvas.at({46, -3}));
-    drawTallGrass(canvas.at({62, 3}));
-    drawBush(canvas.at({77, -4}));
+    drawBush(canvas.at({71, -5}));
+    drawRock(canvas.at({44, 1}));
+    drawTallGrass(canvas.at({80, 7}));
 }
 
 void sprinter(const Canvas& canvas, double phase) {
-    drawFinishFlag(canvas.at({8, 0}), phase);
+    drawFinishFlag(canvas.at({9, -11}).scaled(0.8), phase);
     drawSpeedLines(canvas.at({-17, -24}), phase);
     drawDust(canvas.at({-14, 2}), phase);
     sheep(canvas.at({2, 3}), white, gallop(phase, kResolve));
@@ -120,23 +120,23 @@ void sprinterCompany(const Canvas& canvas) {
 }
 
 void rocketeer(const Canvas& canvas, double phase) {
-    const Canvas flight = canvas.at({2, -19 + 1.5 * swing(phase)}).rotated(-14);
-    drawSpeedLines(flight.at({-17, 3}), phase);
-    drawRocket(flight.at({-4, -16}), phase);
     Pose pose = gallop(0, kEager);
-    pose.lift = pose.pitch = 0;
-    // The sheep's shadow stays behind on the ground.
-    drawSheep(flight.outside(box({-30, kSheepGround - 4, 60, 12})), white, SpriteView::side, pose);
+    pose.lift = 9 + 1.5 * swing(phase);
+    pose.pitch = -12;
+    const Canvas flight = canvas.at({3, -kSheepGround - pose.lift}).rotated(pose.pitch);
+    drawSpeedLines(flight.at({-17, 3}), phase);
+    drawRocket(flight.at({-4, -13}), phase);
+    sheep(canvas.at({3, 2}), white, pose);
 }
 
 void host(const Canvas& canvas, double phase) {
-    canvas.paint(puff({0, -17}, 26, 26, 11), kWool, {.shade = 4});
-    drawSheepHead(canvas.at({0, -21}).rotated(5 * swing(phase)).scaled(1.6), white, kEager, 0.4);
+    canvas.paint(puff({0, -19}, 25, 23, 12), kWool, {.shade = 4});
+    drawSheepHead(canvas.at({0, -18}).rotated(5 * swing(phase)).scaled(1.5), white, kEager, 0.4);
 }
 
 void hostCompany(const Canvas& canvas) {
-    drawBunting(canvas, {-95, -50}, {0, -46});
-    drawBunting(canvas, {0, -46}, {95, -50});
+    drawBunting(canvas, {-100, -50}, {-30, -66});
+    drawBunting(canvas, {30, -66}, {100, -50});
     drawMonkeyCheering(canvas.at({-58, -21}).scaled(0.8), MonkeyRole::melonThrower, 1, 1);
     wolf(canvas.at({60, 1}).scaled(-0.8, 0.8), WolfLook::plain, trot(0));
 }

@@ -1,4 +1,4 @@
-#include "art/common/flowers.h"
+#include "art/cast/flowers.h"
 #include "art/common/themes/theme.h"
 
 namespace tufflo::art {

@@ -1,6 +1,6 @@
-#include "art/common/posters/scenery.h"
+#include "art/cast/scenery.h"
 
-#include "art/common/flowers.h"
+#include "art/cast/flowers.h"
 
 namespace tufflo::art::scenery {
 

@@ -2,7 +2,7 @@
 
 #include "art/toolkit/toolkit.h"
 
-// The backdrops and stage props of the posters. A prop stands on the origin.
+// The backdrops and stage props of posters and side views. A prop stands on the origin.
 
 namespace tufflo::art::scenery {
 
