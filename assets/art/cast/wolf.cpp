@@ -34,17 +34,6 @@ Shape endLeg(const Pose& pose, SpriteView view, double x, double angle) {
     return legShape(hip, grounded(hip + polar(kLegLength + 0.6 - raised, 90 - splay)), 0);
 }
 
-/// Grows upwards from the origin and curls to the left.
-void drawTail(const Canvas& canvas, const WolfCoat& coat) {
-    const Shape brush = path(
-        "M3,2 C-6,3 -11.4,-4 -9.6,-12 L-8,-10.4 C-8.6,-14 -7.6,-17 -5.4,-19.6 C-4,-14.6 2.6,-13 1.6,-6 Q2,-3 "
-        "4,-2Z");
-    canvas.paint(brush, coat.fur);
-    canvas.inside(brush).fill(
-        polygon({{-12, -8}, {-7, -8.4}, {-6, -11.6}, {-3.4, -9.6}, {-2.6, -12.6}, {2, -12}, {-4, -24}}),
-        coat.bib.base);
-}
-
 void drawSpikedCollar(const Canvas& canvas) {
     const Shape strap = path("M-9,-2 Q-4,7 7,6.4").thickened(4);
     for (const auto& [place, heading] : {std::pair{Point{-8, 1}, 150.0}, {{-3, 5.4}, 120}, {{3.4, 7.4}, 88}})
@@ -62,7 +51,7 @@ void drawFromSide(const Canvas& canvas, WolfLook look, const Pose& pose) {
     const Transform posture = pose.body(SpriteView::side, kWolfGround);
     const Canvas body = canvas.transformed(posture);
     canvas.flat(sideLeg(pose, -8, pose.hind.far) + sideLeg(pose, 7, pose.fore.far), coat.fur.shade);
-    drawTail(body.at({-15, 9}).rotated(-6 + 12 * pose.perk), coat);
+    drawWolfTail(body.at({-15, 9}).rotated(-6 + 12 * pose.perk), look);
 
     const Shape trunk = capsule({-10.6, 11.4}, {2, 9.4}, 16, 20).transformed(posture);
     canvas.paint(trunk + sideLeg(pose, -12.4, pose.hind.near) + sideLeg(pose, 2, pose.fore.near), coat.fur,
@@ -91,7 +80,7 @@ void drawEndBody(const Canvas& canvas, const WolfCoat& coat, const Pose& pose, S
 void drawFromFront(const Canvas& canvas, WolfLook look, const Pose& pose) {
     const WolfCoat coat = coatOf(look);
     const Canvas body = canvas.transformed(pose.body(SpriteView::front, kWolfGround));
-    drawTail(body.at({9, 13}).mirrored().rotated(-26 + 14 * pose.perk), coat);
+    drawWolfTail(body.at({9, 13}).mirrored().rotated(-26 + 14 * pose.perk), look);
     drawEndBody(canvas, coat, pose, SpriteView::front);
     body.fill(polygon({{-7, 4}, {-5.6, 13}, {-3, 11.6}, {0, 17.6}, {3, 11.6}, {5.6, 13}, {7, 4}}, 0.6),
               coat.bib.base);
@@ -106,7 +95,7 @@ void drawFromBehind(const Canvas& canvas, WolfLook look, const Pose& pose) {
     drawWolfHead(body.at({0, -5.6 + 7 * pose.stoop}).rotated(-pose.headTilt), look, SpriteView::back,
                  pose.face, pose.perk);
     drawEndBody(canvas, coat, pose, SpriteView::back);
-    drawTail(body.at({1, 14}).rotated(14 + 5 * pose.headTilt).scaled(0.9), coat);
+    drawWolfTail(body.at({1, 14}).rotated(14 + 5 * pose.headTilt).scaled(0.9), look);
     drawSign(canvas.at({5, -23}).scaled(1.4), pose.sign);
 }
 
@@ -120,6 +109,17 @@ void drawWolf(const Canvas& canvas, WolfLook look, SpriteView view, const Pose& 
         case SpriteView::front: return drawFromFront(canvas, look, pose);
         case SpriteView::back: return drawFromBehind(canvas, look, pose);
     }
+}
+
+void drawWolfTail(const Canvas& canvas, WolfLook look) {
+    const WolfCoat coat = coatOf(look);
+    const Shape brush = path(
+        "M3,2 C-6,3 -11.4,-4 -9.6,-12 L-8,-10.4 C-8.6,-14 -7.6,-17 -5.4,-19.6 C-4,-14.6 2.6,-13 1.6,-6 Q2,-3 "
+        "4,-2Z");
+    canvas.paint(brush, coat.fur);
+    canvas.inside(brush).fill(
+        polygon({{-12, -8}, {-7, -8.4}, {-6, -11.6}, {-3.4, -9.6}, {-2.6, -12.6}, {2, -12}, {-4, -24}}),
+        coat.bib.base);
 }
 
 }  // namespace tufflo::art
