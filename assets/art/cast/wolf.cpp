@@ -23,8 +23,10 @@ Shape legShape(Point hip, Point paw, double toes) {
 }
 
 Shape sideLeg(const Pose& pose, double x, double angle) {
+    // Under the belly there is less room for a stride, and paws that met there would blur into one.
+    const double reach = angle * (x * angle < 0 && !pose.lying() ? 0.45 : 1.15);
     const Point hip = pose.body(SpriteView::side, kWolfGround)({x, kHipHeight});
-    return legShape(hip, grounded(hip + polar(kLegLength + std::abs(angle) / 40, 90 - angle * 1.15)), 1.2);
+    return legShape(hip, grounded(hip + polar(kLegLength + std::abs(reach) / 46, 90 - reach)), 1.2);
 }
 
 Shape endLeg(const Pose& pose, SpriteView view, double x, double angle) {
@@ -50,12 +52,12 @@ void drawFromSide(const Canvas& canvas, WolfLook look, const Pose& pose) {
     const WolfCoat coat = coatOf(look);
     const Transform posture = pose.body(SpriteView::side, kWolfGround);
     const Canvas body = canvas.transformed(posture);
-    canvas.flat(sideLeg(pose, -8, pose.hind.far) + sideLeg(pose, 7, pose.fore.far), coat.fur.shade);
+    canvas.flat(sideLeg(pose, -10.4, pose.hind.far) + sideLeg(pose, 6.6, pose.fore.far), coat.fur.shade);
     drawWolfTail(body.at({-15, 9}).rotated(-6 + 12 * pose.perk), look);
 
     const Shape trunk = capsule({-10.6, 11.4}, {2, 9.4}, 16, 20).transformed(posture);
-    canvas.paint(trunk + sideLeg(pose, -12.4, pose.hind.near) + sideLeg(pose, 2, pose.fore.near), coat.fur,
-                 {.shade = 2});
+    const Shape foreleg = sideLeg(pose, 3.6, pose.fore.near);
+    canvas.paint(trunk + sideLeg(pose, -13.4, pose.hind.near) + foreleg, coat.fur, {.shade = 1.4});
     canvas.inside(trunk).transformed(posture).fill(
         polygon({{2, 2}, {3, 9}, {5.4, 8.4}, {6, 13.6}, {8, 12.4}, {9.4, 18}, {16, 12}, {14, 0}}),
         coat.bib.base);

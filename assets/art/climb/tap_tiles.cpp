@@ -1,7 +1,7 @@
 #include "art/cast/face.h"
+#include "art/cast/flowers.h"
 #include "art/climb/foliage.h"
 #include "art/climb/tile_style.h"
-#include "art/common/flowers.h"
 
 namespace tufflo::art {
 

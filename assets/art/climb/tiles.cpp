@@ -1,9 +1,9 @@
 // Lays out the wall's sheet, and draws the tiles that belong to no style.
 
+#include "art/cast/flowers.h"
 #include "art/climb/foliage.h"
 #include "art/climb/sheets.h"
 #include "art/climb/tile_style.h"
-#include "art/common/flowers.h"
 
 namespace tufflo::art {
 
@@ -52,8 +52,8 @@ void drawLedge(const Canvas& canvas, int variant) {
 }
 
 void drawSelectorPlate(const Canvas& canvas) {
-    canvas.paint(box(canvas.frame().inset(2), 12), kBamboo, {.shade = 2});
-    canvas.flat(box(canvas.frame().inset(6.4), 8), radial({}, 44, rgb(0x2f9a80), rgb(0x17494b)), 1);
+    canvas.paint(box(canvas.frame().inset(1.8), 8), kBamboo, {.shade = 1.6});
+    canvas.flat(box(canvas.frame().inset(6), 2), radial({}, 44, rgb(0x2f9a80), rgb(0x17494b)), 1);
 }
 
 void addScraps(Sheet& sheet, int kind, const TileStyle& style) {

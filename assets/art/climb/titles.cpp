@@ -85,14 +85,13 @@ void drawBoardLabel(const Canvas& canvas, int mode) {
 }
 
 void drawLogo(const Canvas& canvas) {
-    for (const Canvas& side : {canvas, canvas.mirrored()}) {
-        drawLeafFan(side.at({100, 22}).rotated(70), 40, kLeaf, 1.6);
-        drawLeafFan(side.at({44, -14}).rotated(18), 36, kGreen, 1.6);
-    }
+    for (const Canvas& side : {canvas.at({-22, 0}), canvas.at({-22, 0}).mirrored()})
+        drawLeafFan(side.at({46, -16}).rotated(48), 36, kGreen, 1.6);
     canvas.bordered(2.6, kCream, [&] {
-        write(canvas, "Scalo", {-20, 6},
-              {.size = 80, .tones = kGold, .maxWidth = 220, .edge = 0.085, .bounce = 0.8});
-        drawClimber(canvas.at({106, -4}).rotated(6).scaled(-1.3, 1.3), Climber::monkey, climbingStance(0));
+        write(canvas, "Zorbi", {-22, -33}, {.size = 35, .bounce = 0.5});
+        write(canvas, "Scalo", {-22, 15},
+              {.size = 76, .tones = kGold, .maxWidth = 208, .edge = 0.085, .bounce = 0.8});
+        drawClimber(canvas.at({100, 2}).rotated(6).scaled(-1.3, 1.3), Climber::monkey, climbingStance(0));
     });
 }
 
