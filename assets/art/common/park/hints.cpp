@@ -10,11 +10,14 @@ using namespace palette;
 /// A gloved hand whose fingertip is on the origin.
 void drawPointingHand(const Canvas& canvas) {
     const Shape index = capsule({0, 3}, {0, 30}, 11);
-    const Shape curled = capsule({9.5, 21}, {9.5, 32}, 9.5) + capsule({18, 23.5}, {17, 34}, 9);
-    const Shape thumb = capsule({-13, 27}, {-3, 39}, 9.5, 12);
-    canvas.paint(box({-4, 44, 23, 10}, 3), kBlue);
-    canvas.paint(index + curled + thumb + box({-5.5, 25, 28, 21}, 9), kWool, {.shade = 2.4});
-    canvas.stroke(line({{5.2, 19}, {5.2, 27}}) + line({{14, 21}, {13.8, 28}}), kPlum, 1.2);
+    const Shape curled = capsule({9, 20}, {9, 32}, 8.5) + capsule({16.5, 22}, {16.5, 33}, 8) +
+                         capsule({23.5, 25}, {22.5, 35}, 7.5);
+    const Shape thumb = capsule({-17, 31}, {-2, 40}, 9, 12);
+    canvas.paint(box({-3, 44, 25, 10}, 3), kBlue);
+    canvas.paint(index + curled + thumb + box({-5.5, 25, 32, 21}, 9), kWool, {.shade = 2.4});
+    canvas.stroke(
+        line({{5.2, 19}, {5.2, 27}}) + line({{12.9, 20}, {12.9, 27}}) + line({{20.2, 23}, {20, 29}}), kPlum,
+        1.2);
 }
 
 /// It points right, and its tail is on the origin.
@@ -32,14 +35,14 @@ void drawTouch(const Canvas& canvas) {
 void drawSwipeHint(const Canvas& canvas) {
     for (const double heading : {0, 90, 180, 270}) drawArrow(canvas, heading, 28);
     drawTouch(canvas);
-    drawPointingHand(canvas.rotated(-46).scaled(0.86));
+    drawPointingHand(canvas.rotated(-40).scaled(0.86));
 }
 
 void drawScrollHint(const Canvas& canvas) {
     const Canvas track = canvas.at({-8, 0});
     for (const double heading : {90, 270}) drawArrow(track, heading, 30);
     drawTouch(track.at({0, -10}).scaled(0.75));
-    drawPointingHand(track.at({0, -10}).rotated(-38).scaled(0.72));
+    drawPointingHand(track.at({0, -10}).rotated(-30).scaled(0.72));
 }
 
 }  // namespace

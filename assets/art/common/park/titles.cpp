@@ -54,11 +54,11 @@ constexpr Token kModeTokens[]{drawGrassToken, drawMelonToken, drawBalloonToken, 
 
 void drawTitle(const Canvas& canvas, const Game& game, Token drawToken) {
     constexpr double kTokenRoom = 46;
-    const Lettering style{.size = 49, .tones = game.tones, .maxWidth = 178, .bounce = 0.8};
+    const Lettering style{.size = 47.5, .tones = game.tones, .maxWidth = 178, .bounce = 0.8};
     const double width = textShape(game.name, style).bounds().width;
     canvas.bordered(1.8, kCream, [&] {
         drawToken(canvas.at({width / 2 + 4, -1}));
-        write(canvas, game.name, {-kTokenRoom / 2, -2}, style);
+        write(canvas, game.name, {-kTokenRoom / 2, -4.5}, style);
     });
 }
 

@@ -26,8 +26,8 @@ void drawMakerLogo(const Canvas& canvas) {
 /// It lies on a theme's panel, so it has no background of its own.
 void drawCredits(const Canvas& canvas) {
     drawMakerLogo(canvas.at({0, -66}).scaled(0.9));
-    write(canvas, "Thanks for playing!", {0, 9}, {.size = 25, .tones = kGold, .bounce = 0.5});
-    write(canvas, "Games, pictures and tunes by the Tufflo team", {0, 33},
+    write(canvas, "Thanks for playing!", {0, 9}, {.size = 24, .tones = kGold, .bounce = 0.5});
+    write(canvas, "Games, art and tunes by the Tufflo team", {0, 33},
           {.size = 12, .tones = kCream, .edge = 0.13});
 
     const Canvas curtainCall = canvas.at({0, 100});

@@ -1,4 +1,4 @@
-#include "art/cast/props.h"
+#include "art/cast/rocket_pack.h"
 #include "art/cast/scenery.h"
 #include "art/cast/wolf_head.h"
 #include "art/common/posters/actors.h"
@@ -16,18 +16,6 @@ constexpr Face kJoy{Eyes::happy, Mouth::grin};
 constexpr Face kEager{Eyes::open, Mouth::grin};
 constexpr Face kResolve{Eyes::fierce, Mouth::grin};
 constexpr Face kFright{Eyes::wide, Mouth::gasp};
-
-void drawRocket(const Canvas& canvas, double phase) {
-    const double reach = 13 + 2.5 * swing(3 * phase);
-    canvas.flat(leaf({-8, 0}, {-10 - reach, 0}, 8), kOrange.base, 1.1);
-    canvas.fill(leaf({-8, 0}, {-7 - reach * 0.7, 0}, 4.4), kGold.light);
-    canvas.paint(polygon({{-3, 0}, {-8, -8}, {-13, -8}, {-10, 0}, {-13, 7}, {-8, 7}}, 1), kRed,
-                 {.outline = 1.2});
-    const Shape hull = path("M-11,-3.4 Q3,-8 13,0 Q3,8 -11,3.4 Z");
-    canvas.paint(hull, kSilver, {.outline = 1.3});
-    canvas.inside(hull).flat(circle({15, 0}, 9), kRed.base, 0.9);
-    canvas.flat(circle({0, 0}, 2), kBlue.base, 0.9);
-}
 
 }  // namespace
 
@@ -107,7 +95,7 @@ void joggerCompany(const Canvas& canvas) {
 }
 
 void sprinter(const Canvas& canvas, double phase) {
-    drawFinishFlag(canvas.at({9, -11}).scaled(0.8), phase);
+    drawFinishFlag(canvas.at({-8, -11}).scaled(0.8), phase);
     drawSpeedLines(canvas.at({-17, -24}), phase);
     drawDust(canvas.at({-14, 2}), phase);
     sheep(canvas.at({2, 3}), white, gallop(phase, kResolve));
@@ -120,13 +108,13 @@ void sprinterCompany(const Canvas& canvas) {
 }
 
 void rocketeer(const Canvas& canvas, double phase) {
-    Pose pose = gallop(0, kEager);
-    pose.lift = 9 + 1.5 * swing(phase);
-    pose.pitch = -12;
-    const Canvas flight = canvas.at({3, -kSheepGround - pose.lift}).rotated(pose.pitch);
-    drawSpeedLines(flight.at({-17, 3}), phase);
-    drawRocket(flight.at({-4, -13}), phase);
-    sheep(canvas.at({3, 2}), white, pose);
+    const double height = 6 + 1.5 * swing(phase);
+    const Canvas mount = canvas.at({7, -13}).scaled(0.94);
+    Pose pose = mountPose(SpriteAction::jump, 0);
+    pose.lift += height;
+    drawSpeedLines(mount.at({-21, 4 - height}), phase);
+    drawSheep(mount, white, SpriteView::side, pose);
+    drawRocketPack(mount.at({0, -height}), SpriteAction::jump, 0);
 }
 
 void host(const Canvas& canvas, double phase) {
