@@ -33,6 +33,14 @@ void checkConnection(Kit& kit, Callback<bool> answer) {
                                       {kit, report});
 }
 
+void whenOnline(Kit& kit, Callback<> action) {
+    const auto goOn = [&kit, action = std::move(action)](bool online) {
+        if (online || !action.active()) return action();
+        kit.engine.device.showAlert({"Connection Failed", "Please connect to Internet and try again"});
+    };
+    checkConnection(kit, {kit, goOn});
+}
+
 void GATrack(Kit& kit, std::string_view screenName) {
     Device& device = kit.engine.device;
     const GameListing listing = kit.switches.listing();

@@ -16,6 +16,8 @@ void watchMemory(Kit& kit, Node& owner);
 
 /// Finds out whether the Internet can be reached, without holding up a frame.
 void checkConnection(Kit& kit, Callback<bool> answer);
+/// Goes on if it can, and else asks the player to connect.
+void whenOnline(Kit& kit, Callback<> action);
 
 /// Tells the analytics service that a screen was seen.
 void GATrack(Kit& kit, std::string_view screenName);

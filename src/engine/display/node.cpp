@@ -25,6 +25,11 @@ Node::Node(Stage& stage) : stage_(stage) {}
 
 Node::~Node() = default;
 
+void Node::ignoreTouches() {
+    onTouch = onTap = nullptr;
+    onWheel = nullptr;
+}
+
 void Node::swallowTouches() {
     onTouch = onTap = [](const Touch&) { return true; };
     onWheel = [](const Wheel&) { return true; };

@@ -46,6 +46,8 @@ public:
 
     /// Keeps every touch, tap and turn of the wheel from what lies below.
     void swallowTouches();
+    /// Lets them all through again, whatever handled them.
+    void ignoreTouches();
 
     // These end with the node.
     Subscription after(Millis delay, Timeline::Action action);

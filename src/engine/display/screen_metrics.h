@@ -19,12 +19,12 @@ struct ScreenMetrics {
         const float longer = std::max(shape.x, shape.y);
         const float across = std::max(kShortSide, kLongSide * shorter / longer);
         const float along = std::max(kLongSide, kShortSide * longer / shorter);
-        const bool landscape = orientation == Orientation::landscape;
+        const bool turned = orientation == Orientation::landscape;
 
-        DCW = landscape ? kLongSide : kShortSide;
-        DCH = landscape ? kShortSide : kLongSide;
-        DDW = landscape ? along : across;
-        DDH = landscape ? across : along;
+        DCW = turned ? kLongSide : kShortSide;
+        DCH = turned ? kShortSide : kLongSide;
+        DDW = turned ? along : across;
+        DDH = turned ? across : along;
         DCX = DCW / 2;
         DCY = DCH / 2;
         DL = OX = (DCW - DDW) / 2;
@@ -39,6 +39,7 @@ struct ScreenMetrics {
     float DDW, DDH;        ///< visible width and height
     float DL, DT, DR, DB;  ///< visible left, top, right and bottom edges
 
+    constexpr bool landscape() const { return DCW > DCH; }
     constexpr Vec2 centre() const { return {DCX, DCY}; }
     constexpr Rect visible() const { return {DL, DT, DR, DB}; }
 };

@@ -29,6 +29,8 @@ struct HttpResponse {
     std::string problem;  ///< why none came; it never quotes the request
 
     bool isError() const { return status < 200 || status >= 300; }
+    /// For the log.
+    std::string outcome() const { return status == 0 ? problem : "HTTP " + std::to_string(status); }
 };
 
 /// The way to the Internet. No call waits: each is answered exactly once in a later frame, unless the owner
