@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/tilemap/map_file.h"
+
+namespace tufflo {
+
+/// The tiles in the text of a Tiled layer: "csv", or "base64" that is plain or packed with "zlib" or "gzip".
+/// Nothing when the text is damaged, or unpacks to another number of tiles than `count`.
+std::optional<std::vector<Tile>> decodeLayerData(std::string_view text, std::string_view encoding,
+                                                 std::string_view compression, std::size_t count);
+
+}  // namespace tufflo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/display/text.h"
+#include "engine/tilemap/tile_map.h"
+
+namespace tufflo {
+
+/// A tile map's debug view: a few lines at the left of the screen about its camera and its sprites.
+class MapReadOut : public Text {
+public:
+    MapReadOut(Stage& stage, const TileMap& map);
+
+    /// Reads the map anew, and shows the frame rate that it is given.
+    void refresh(int frameRate);
+
+private:
+    Handle<const TileMap> map_;
+};
+
+}  // namespace tufflo
