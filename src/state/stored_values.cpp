@@ -48,9 +48,14 @@ bool isWhole(double number) {
 }  // namespace
 
 bool readValue(const Json& stored, bool& value) {
-    const bool on = stored == true || stored == 1;
-    if (!on && stored != false && stored != 0) return false;
-    value = on;
+    int flag = 0;
+    if (stored.is_boolean()) {
+        stored.get_to(value);
+    } else if (readValue(stored, flag, {0, 1})) {
+        value = flag == 1;
+    } else {
+        return false;
+    }
     return true;
 }
 
