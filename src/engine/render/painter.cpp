@@ -62,7 +62,8 @@ void Painter::draw(const Region& region, const Placement& placement, Blend blend
         texels = texels.grown(-0.5f);
     }
     // The software renderer cuts fractions off, and a division may come out a hair short.
-    if (software_) texels = texels.moved({0.01f, 0.01f});
+    // One corner beyond the texture, and SDL would drop the whole batch.
+    if (software_) texels = texels.moved({0.01f, 0.01f}).intersected(Rect::at({}, texture.pixelSize()));
 
     const bool covers = blend == Blend::normal && region.opaque && placement.tint.a >= 1;
     use(&texture, covers ? Blend::none : blend);
