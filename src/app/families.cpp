@@ -1,0 +1,30 @@
+#include "app/families.h"
+
+#include <algorithm>
+#include <array>
+
+#include "games/park/park.h"
+#include "games/park/park_data.h"
+
+namespace tufflo {
+namespace {
+
+template <class T>
+std::unique_ptr<GameFamily> start(Kit& kit, Services& services) {
+    return std::make_unique<T>(kit, services);
+}
+
+constexpr std::array kFamilies{
+    FamilyEntry{kParkFamily, [](Audio& audio, const BuildSwitches&) { return park::parkData(audio); },
+                start<park::Park>},
+};
+
+}  // namespace
+
+const FamilyEntry& familyOf(const BuildSwitches& switches) {
+    const auto* found = std::ranges::find(kFamilies, switches.family(), &FamilyEntry::family);
+    if (found == kFamilies.end()) throw Fault("there is no game for the mode code \"{}\"", switches.APP_MODE);
+    return *found;
+}
+
+}  // namespace tufflo
