@@ -1,6 +1,10 @@
 #include "app/app.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/families.h"
+#include "engine/render/typeface.h"
 #include "kit/device_calls.h"
 #include "kit/overlay/relay_scene.h"
 #include "state/player_records.h"
@@ -21,6 +25,7 @@ App::App(const Host& host, const BuildSwitches& switches)
     if (!switches.DEBUG_ON) playBootJingle();
     if (switches.showsAds()) services.ads.init();
     openStores();
+    if (switches.DEBUG_ON) printFonts();
     listen();
     kit.overlay.volumes.initVolume();
     enterFirstScene();
@@ -78,13 +83,24 @@ void App::openStores() {
     initLocalLeaderboard(kit.saves, kit.settings, family, engine.console);
 }
 
+void App::printFonts() {
+    const std::vector<std::string> names = engine.stage.typeface().fontNames();
+    engine.console.print("Font count = {}", names.size());
+    for (const std::string& name : names) {
+        const auto lowered = [](unsigned char letter) { return std::tolower(letter); };
+        if (std::ranges::search(name, std::string_view("pt"), {}, lowered)) {
+            engine.console.print("fontname = {}", name);
+        }
+    }
+}
+
 void App::listen() {
     engine.onSystemEvent.listen(*this, [this](SystemEvent event) { onSystemEvent(event); });
     engine.stage.onFrame.listen(*this, [this] { services.ads.reloadBanner(); });
 
     if (!kit.switches.isOn(DEBUG_CaptureScreenON)) return;
     engine.stage.keyboard().onKey.listen(*this, [this](const Key& key) {
-        if (key.name == "s" && !key.down && captureScreen(kit)) {
+        if (key.name == "s" && key.phase == Key::Phase::up && captureScreen(kit)) {
             engine.device.showAlert({"Success", "Screen Capture Saved to Library"});
         }
     });

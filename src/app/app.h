@@ -25,6 +25,7 @@ private:
     void applyDebugSwitches();
     void playBootJingle();
     void openStores();
+    void printFonts();
     void listen();
     void onSystemEvent(SystemEvent event);
     void enterFirstScene();

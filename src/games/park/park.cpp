@@ -1,15 +1,22 @@
 #include "games/park/park.h"
 
+#include "games/park/mode_boards.h"
+#include "games/park/scenes/board_scene.h"
+#include "games/park/scenes/results_scene.h"
+#include "games/park/scenes/title_scene.h"
+
 namespace tufflo::park {
 
 Park::Park(Kit& kit, Services& services) : GameFamily(kit, services) {
     chooseMode(kit.switches.isCollection() ? "TMch" : kit.switches.APP_MODE);
+    define<TitleScene>("_cls.TFLPrk_menu", *this);
+    define<ResultsScene>("_cls.TFLPrk_govr", *this);
+    define<BoardScene>("_cls.TFLPrk_ldb", *this);
 }
 
 void Park::chooseMode(std::string_view code) {
     gamemode = std::string(code);
-    const auto board = kit.settings.gpmodID.find(gamemode);
-    lldbid = board == kit.settings.gpmodID.end() ? std::nullopt : std::optional(board->second);
+    lldbid = modeBoardIndex(gamemode);
     imap = 1;
     score = 0;
     hscore = kit.saves.getSaveValue<double>(SaveKey::bestScore(gamemode)).value_or(0);

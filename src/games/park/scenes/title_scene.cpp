@@ -1,0 +1,83 @@
+#include "games/park/scenes/title_scene.h"
+
+#include "frames/park_interface.h"
+#include "frames/theme.h"
+#include "games/park/mode_boards.h"
+#include "games/park/park_data.h"
+#include "games/park/scenes/backdrop.h"
+#include "games/park/scenes/mode_picker.h"
+#include "kit/builders.h"
+#include "kit/device_calls.h"
+#include "kit/name_field.h"
+#include "kit/numbers.h"
+#include "kit/sheet_button.h"
+
+namespace tufflo::park {
+
+TitleScene::TitleScene(Stage& stage, Park& park) : GameScene(stage, park), park_(park) {
+    park.chooseMode(park.gamemode);
+    kit.meter.initFPS();
+    watchMemory(kit, *this);
+    startMusic();
+
+    addTitleBackdrop(park, *this);
+    addTitleRow();
+    addButtons();
+    if (!kit.switches.isPaid()) {
+        addLabel(kit, *this, "Best: " + plainNumber(park.hscore), 32, {screen.DCX + 20, screen.DB - 28});
+        addStoreTiles();
+    }
+    nameField_ = addNameField(kit, *this, screen.centre() - Vec2{0, 48}, 32);
+    kit.overlay.newUI(*this, OverlayMode::menu);
+}
+
+void TitleScene::startMusic() {
+    if (settings.bgmplaying == Music::menu) return;
+    kit.engine.audio.stop(kMusicChannel);
+    if (!kit.switches.isCollection() || kit.switches.isOn(DEBUG_BGMOFF)) return;
+    settings.bgmplaying = Music::menu;
+    kit.engine.audio.play(settings.taud[Bgm::menu], {.channel = kMusicChannel, .looping = true});
+}
+
+void TitleScene::addTitleRow() {
+    const float y = screen.DT + 36;
+    const auto board = modeBoardIndex(kit.switches.APP_MODE);
+    const SheetFrame title = board ? ParkInterface::modeTitles[*board - 1] : ParkInterface::parkTitle;
+
+    genImageKBL(kit, *this, ParkInterface::familyLogo, {screen.DL + 128, y});
+    genImageKBL(kit, *this, title, {screen.DR - 120, y});
+    genImageKBL(kit, *this, ParkInterface::editionBadges[kit.switches.APP_PLUS], {screen.DL + 222, y});
+}
+
+void TitleScene::addButtons() {
+    genButtonKBL(kit, *this, ThemeButton::play, screen.centre() + Vec2{0, 50}, [this] { play(); });
+    genButtonKBL(kit, *this, ThemeButton::leaderboard, {screen.DL + 52, screen.DB - 44}, [this] {
+        settings.ldb_menutype = BoardKind::local;
+        kit.crossFadeTo(settings.scnldb);
+    }).setScale(0.8f);
+}
+
+void TitleScene::addStoreTiles() {
+    const bool android = settings.devplf == Platform::android;
+    const bool collection = kit.switches.isCollection();
+    if (!android) addStoreTile(ParkInterface::blueStoreTile, -150, 0);
+    if (!android || !collection) {
+        addStoreTile(collection ? ParkInterface::pinkStoreTile : ParkInterface::whiteStoreTile, 150, 1);
+    }
+}
+
+void TitleScene::addStoreTile(const SheetFrame& frame, float offset, std::size_t link) {
+    const Vec2 place = screen.centre() + Vec2{offset, -24};
+    genImageKBL(kit, *this, ParkInterface::tileBacking, place);
+    genButtonKBL(kit, *this, frame, place, [this, link] {
+        if (link < settings.lnk_plus.size()) kit.openLink(settings.lnk_plus[link]);
+    });
+}
+
+void TitleScene::play() {
+    if (!kit.switches.isCollection()) return kit.crossFadeTo(settings.scngp);
+    nameField_->visible = false;
+    add<ModePicker>(park_);
+}
+
+}  // namespace tufflo::park

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/widgets/text_field.h"
+#include "games/common/game_scene.h"
+#include "games/park/park.h"
+
+namespace tufflo::park {
+
+/// The first scene of every sheep game: its name, the player's name and best score, and the way into a game.
+class TitleScene : public GameScene {
+public:
+    TitleScene(Stage& stage, Park& park);
+
+    void willShow() override { showTitleAds(); }
+
+private:
+    void startMusic();
+    void addTitleRow();
+    void addButtons();
+    void addStoreTiles();
+    void addStoreTile(const SheetFrame& frame, float offset, std::size_t link);
+    void play();
+
+    Park& park_;
+    Handle<TextField> nameField_;
+};
+
+}  // namespace tufflo::park
