@@ -18,7 +18,9 @@ constexpr int kBootJingles = 4;
 }  // namespace
 
 App::App(const Host& host, const BuildSwitches& switches)
-    : engine(host), kit(engine, switches, familyOf(switches).loadData(engine.audio, switches)), services(kit) {
+    : engine(host),
+      kit(engine, switches, familyOf(switches).loadData(engine.audio, switches)),
+      services(kit) {
     setUpDevice();
     printStartNotices();
     applyDebugSwitches();
@@ -127,7 +129,8 @@ void App::onSystemEvent(SystemEvent event) {
 
 void App::enterFirstScene() {
     family_ = familyOf(kit.switches).start(kit, services);
-    engine.scenes.define(RelayScene::kName, [this](Stage& stage) { return std::make_unique<RelayScene>(stage, kit); });
+    engine.scenes.define(RelayScene::kName,
+                         [this](Stage& stage) { return std::make_unique<RelayScene>(stage, kit); });
 
     engine.console.print("App Name: {}", kit.settings.appname);
     engine.console.print("App Mode: {}", kit.switches.APP_MODE);

@@ -36,7 +36,7 @@ public:
     void setSaveValue(const std::string& key, const std::optional<SaveValue>& value, bool flush = true);
     void clearSaveValue(const std::string& key) { setSaveValue(key, std::nullopt); }
 
-    /// What is in memory stays, and is written again by the next flush.
+    /// What has been loaded stays, and is written again by the next flush.
     void deleteSaveFile() const { file_.remove(); }
 
 private:

@@ -28,14 +28,20 @@ Json parseObject(const std::string& text) {
 }  // namespace
 
 JsonFile::JsonFile(std::filesystem::path path, Console console)
-    : path_(std::move(path)), console_(std::move(console)), content_(std::make_unique<Json>(Json::object())) {
-    std::error_code unreachable;
-    if (std::filesystem::exists(path_, unreachable)) read();
-}
+    : path_(std::move(path)), console_(std::move(console)) {}
 
 JsonFile::~JsonFile() = default;
 
-void JsonFile::read() {
+Json& JsonFile::loaded() const {
+    if (!content_) {
+        content_ = std::make_unique<Json>(Json::object());
+        std::error_code unreachable;
+        if (std::filesystem::exists(path_, unreachable)) read();
+    }
+    return *content_;
+}
+
+void JsonFile::read() const {
     try {
         *content_ = parseObject(readFile(path_));
     } catch (const Json::exception&) {
@@ -57,7 +63,7 @@ bool JsonFile::write() const {
     try {
         // A text that is not UTF-8 loses its bad bytes rather than the save.
         writeFileAtomically(path_,
-                            content_->dump(kIndent, '\t', false, Json::error_handler_t::replace) + '\n');
+                            content().dump(kIndent, '\t', false, Json::error_handler_t::replace) + '\n');
         return true;
     } catch (const std::system_error& error) {
         console_.print("could not save {}: {}", path_.string(), error.code().message());

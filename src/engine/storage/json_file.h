@@ -9,8 +9,8 @@
 
 namespace tufflo {
 
-/// A JSON object that is read from its file once and written back whole. No trouble with the file stops the
-/// game: it goes to the console, and the object in memory stays as it is.
+/// A JSON object that is read from its file at its first use and written back whole. No trouble with the file
+/// stops the game: it goes to the console, and the object in memory stays as it is.
 class JsonFile {
 public:
     /// A missing file gives an empty object. So does a file that holds none, which is kept as
@@ -18,8 +18,8 @@ public:
     JsonFile(std::filesystem::path path, Console console);
     ~JsonFile();
 
-    nlohmann::json& content() { return *content_; }
-    const nlohmann::json& content() const { return *content_; }
+    nlohmann::json& content() { return loaded(); }
+    const nlohmann::json& content() const { return loaded(); }
 
     /// Whether the content is now on the disk; if not, the file is as it was.
     bool write() const;
@@ -27,12 +27,13 @@ public:
     void remove() const;
 
 private:
-    void read();
+    nlohmann::json& loaded() const;
+    void read() const;
     void setAside(std::string_view reason) const;
 
     std::filesystem::path path_;
     Console console_;
-    std::unique_ptr<nlohmann::json> content_;
+    mutable std::unique_ptr<nlohmann::json> content_;
 };
 
 }  // namespace tufflo

@@ -18,7 +18,8 @@ void addMenuButton(GameScene& scene, Vec2 place) {
 
 void addResultButtons(GameScene& scene, const ResultRow& row, std::optional<std::string> shareText) {
     Kit& kit = scene.kit;
-    const bool offersRating = kit.engine.random.oneIn(kVisitsPerRateOffer) || kit.switches.isOn(DEBUG_ShowRate);
+    const bool offersRating =
+        kit.engine.random.oneIn(kVisitsPerRateOffer) || kit.switches.isOn(DEBUG_ShowRate);
 
     if (offersRating) {
         genButtonKBL(kit, scene, ThemeButton::rateWide, {row.middle, row.y}, [&kit] { rateApp(kit); });

@@ -54,8 +54,9 @@ struct Framing {
 
 /// Any other mode is framed inside its margins.
 constexpr std::array kFramings{
-    Framing{"TMch", frameMeadow},       Framing{"TPrd", frameMeadow},       Framing{"TRsc", framePasture},
-    Framing{"TJog", frameStartOfTrack}, Framing{"TSpr", frameStartOfTrack}, Framing{"TBlt", frameStartOfTrack},
+    Framing{"TMch", frameMeadow},       Framing{"TPrd", frameMeadow},
+    Framing{"TRsc", framePasture},      Framing{"TJog", frameStartOfTrack},
+    Framing{"TSpr", frameStartOfTrack}, Framing{"TBlt", frameStartOfTrack},
 };
 
 }  // namespace

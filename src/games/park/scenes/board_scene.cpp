@@ -21,7 +21,8 @@ BoardScene::BoardScene(Stage& stage, Park& park) : GameScene(stage, park), board
 
 void BoardScene::addBoardSwitch() {
     const FrameRun titles{ParkInterface::modeTitles.first, settings.ldb_lldbs};
-    SheetButton& button = genButtonKBL(kit, *this, kit.sheets.cut(titles), {screen.DR - 120, screen.DB - 29}, [] {});
+    SheetButton& button =
+        genButtonKBL(kit, *this, kit.sheets.cut(titles), {screen.DR - 120, screen.DB - 29}, [] {});
     button.setScale(0.85f);
     button.setFrame(board_);
     button.touchEnded = [this, &button] {

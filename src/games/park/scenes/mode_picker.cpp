@@ -35,10 +35,11 @@ ModePicker::ModePicker(Stage& stage, Park& park) : Group(stage) {
 
     const int modes = kit.settings.ldb_lldbs;
     for (int index = 0; index < modes; ++index) {
-        genButtonKBL(kit, tiles, ParkInterface::modeTiles[index], addBacking(kit, tiles, index), [&park, index] {
-            park.chooseMode(kModesByBoard[index]);
-            park.kit.crossFadeTo(park.kit.settings.scngp);
-        });
+        genButtonKBL(kit, tiles, ParkInterface::modeTiles[index], addBacking(kit, tiles, index),
+                     [&park, index] {
+                         park.chooseMode(kModesByBoard[index]);
+                         park.kit.crossFadeTo(park.kit.settings.scngp);
+                     });
     }
     const Vec2 locked = addBacking(kit, tiles, modes);
     genImageKBL(kit, tiles, ParkInterface::modeTiles[modes], locked);
