@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "support/loopback_server.h"
-#include "support/scratch_folder.h"
+#include "kit/kit.h"
+#include "services/social/twitter_client.h"
+#include "state/sample_data.h"
+#include "support/rig.h"
+#include "support/twitter_server.h"
 
 namespace tufflo::test {
 namespace {
@@ -150,6 +153,33 @@ TEST_F(OutsideDeviceTest, ALoginThatCannotComeBackIsNotStarted) {
                                        std::string("http://127.0.0.1:99999/"), squatter.origin()}) {
         EXPECT_FALSE(startLogin(address)) << address;
     }
+}
+
+TEST_F(OutsideDeviceTest, ATweetGoesAllTheWayThroughTheBrowser) {
+    install("xdg-open");
+    documentsFolder = programs.path();
+    TwitterServer server(home);
+    OffscreenCanvas canvas({480, 320});
+    AudioOutput silence;
+    Engine engine({.renderer = canvas.renderer(),
+                   .device = *this,
+                   .audio = silence,
+                   .screen{Orientation::landscape, {480, 320}},
+                   .assetFolder = assetFolder(),
+                   .console = Console([](std::string_view) {})});
+    Kit kit(engine, server.switches(), sampleData());
+    TwitterClient twitter(kit);
+
+    twitter.tweet("baa");
+    EXPECT_THAT(argumentsOf("xdg-open"), ElementsAre(HasSubstr("/oauth/authorize?oauth_token=")));
+    EXPECT_EQ(visit(home + "?oauth_token=forged"), 404);
+    EXPECT_EQ(visit(home + TwitterServer::kConsent), 200);
+    pollUntil([&] { return !alerts.empty(); });
+    EXPECT_THAT(alerts, ElementsAre("successful!"));
+    EXPECT_THAT(server.tweets(), ElementsAre("baa"));
+
+    engine.step(150ms);
+    EXPECT_EQ(visit(home), 0);
 }
 
 }  // namespace

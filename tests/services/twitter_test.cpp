@@ -1,15 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <map>
-#include <mutex>
-#include <set>
 #include <sstream>
 
-#include "engine/net/crypto.h"
-#include "engine/net/url.h"
 #include "services/services_rig.h"
-#include "support/loopback_server.h"
+#include "support/twitter_server.h"
 
 namespace tufflo::test {
 namespace {
@@ -21,76 +16,9 @@ using testing::Not;
 using Answer = LoopbackServer::Answer;
 
 const std::string kCallback = "https://games.example.com/back";
-const std::string kAllowed = kCallback + "?oauth_token=PRIVATErequest&oauth_verifier=PRIVATEverifier";
-const std::string kRequestToken = "/oauth/request_token";
-const std::string kAccessToken = "/oauth/access_token";
-const std::string kUpdate = "/1.1/statuses/update.json";
+const std::string kAllowed = kCallback + TwitterServer::kConsent;
 const std::string kSuccess = "Tweet on Twitter: successful!";
 const std::string kFailure = "Error: Tweet failed. Please try again later!";
-
-/// Answers as Twitter does, and with a 401 to whatever is not signed as it should be.
-class TwitterServer {
-public:
-    const std::string& origin() const { return server_.origin(); }
-
-    void misbehave(std::map<std::string, Answer> answersByPath) {
-        const std::scoped_lock lock(mutex_);
-        misbehaviour_ = std::move(answersByPath);
-    }
-
-    /// Still percent-encoded.
-    Calls tweets() {
-        const std::scoped_lock lock(mutex_);
-        return tweets_;
-    }
-
-private:
-    Answer answer(const LoopbackServer::Request& request) {
-        const std::scoped_lock lock(mutex_);
-        const auto has = [&](const char* name, const std::string& value) {
-            return findField(request.body, name) == percentEncode(value);
-        };
-        if (misbehaviour_.contains(request.target)) return misbehaviour_[request.target];
-        if (request.target == kRequestToken && has("oauth_callback", kCallback) && isSigned(request, "")) {
-            return {.body = "oauth_token_secret=PRIVATEone&oauth_token=PRIVATErequest"};
-        }
-        if (request.target == kAccessToken && has("oauth_token", "PRIVATErequest") &&
-            has("oauth_verifier", "PRIVATEverifier") && isSigned(request, "PRIVATEone")) {
-            return {.body =
-                        "oauth_token=PRIVATEaccess&oauth_token_secret=PRIVATEtwo&user_id=7&screen_name=shep"};
-        }
-        if (request.target == kUpdate && has("oauth_token", "PRIVATEaccess") &&
-            isSigned(request, "PRIVATEtwo")) {
-            tweets_.push_back(findField(request.body, "status").value_or(""));
-            return {.body = "{}"};
-        }
-        return {401, "oauth_token=PRIVATEbait"};
-    }
-
-    bool isSigned(const LoopbackServer::Request& request, const std::string& tokenSecret) {
-        std::set<std::string> sorted;
-        std::istringstream body(request.body);
-        for (std::string item; std::getline(body, item, '&');) {
-            if (!item.starts_with("oauth_signature=")) sorted.insert(item);
-        }
-        std::string parameters;
-        for (const std::string& item : sorted) parameters += (parameters.empty() ? "" : "&") + item;
-        const std::string base =
-            request.method + "&" + percentEncode(origin() + request.target) + "&" + percentEncode(parameters);
-        const std::string signature = base64(hmacSha1("PRIVATE%26consumer&" + tokenSecret, base));
-
-        return findField(request.body, "oauth_signature") == percentEncode(signature) &&
-               findField(request.body, "oauth_consumer_key") == "PRIVATEkey" &&
-               request.contentType == "application/x-www-form-urlencoded" &&
-               nonces_.insert(findField(request.body, "oauth_nonce").value_or("")).second;
-    }
-
-    std::mutex mutex_;
-    std::map<std::string, Answer> misbehaviour_;
-    std::set<std::string> nonces_;
-    Calls tweets_;
-    LoopbackServer server_{std::bind_front(&TwitterServer::answer, this)};
-};
 
 class Twitter : public testing::Test {
 protected:
@@ -107,16 +35,6 @@ protected:
         }
         EXPECT_THAT(written.str(), Not(HasSubstr("PRIVATE")));
         EXPECT_FALSE(device.activityIndicator);
-    }
-
-    BuildSwitches switches() const {
-        BuildSwitches switches;
-        Configuration& configuration = switches.configuration;
-        configuration.twitterWebHost = configuration.twitterApiHost = server.origin();
-        configuration.twitterKey = "PRIVATEkey";
-        configuration.twitterSecret = "PRIVATE&consumer";
-        configuration.twitterCallback = kCallback;
-        return switches;
     }
 
     /// Tweets, and waits for the login page or an alert.
@@ -139,8 +57,8 @@ protected:
         return awaitAlerts();
     }
 
-    TwitterServer server;
-    ServicesRig rig{switches()};
+    TwitterServer server{kCallback};
+    ServicesRig rig{server.switches()};
     RecordingDevice& device = rig.device();
 };
 
@@ -174,7 +92,7 @@ TEST_F(Twitter, DecliningClosesThePageQuietlyAndTheNextTweetAsksAgain) {
 
 TEST_F(Twitter, OnlyItsOwnAddressWithItsOwnTokenIsTheCallback) {
     tweet();
-    const std::string query = kAllowed.substr(kCallback.size());
+    const std::string query = TwitterServer::kConsent;
     for (const std::string& forged : {"https://evil.example/" + query + "&from=" + kCallback,
                                       "https://evil.example/" + kAllowed, kCallback + ".evil.example" + query,
                                       kCallback + "?oauth_token=other&oauth_verifier=PRIVATEverifier"}) {
@@ -190,10 +108,11 @@ TEST_F(Twitter, EveryBadAnswerEndsInTheErrorAlertAndCountsNoShare) {
     const Answer unauthorized{401, "oauth_token=PRIVATEbait&oauth_token_secret=PRIVATEbait"};
     const Answer garbage{200, "<html>\xff&&=="};
     const Answer silence{.never = true};
+    const auto [requestToken, accessToken, update] = TwitterServer::kPaths;
     const std::pair<std::string, Answer> cases[]{
-        {kRequestToken, unauthorized}, {kRequestToken, garbage}, {kRequestToken, silence},
-        {kAccessToken, unauthorized},  {kAccessToken, garbage},  {kAccessToken, silence},
-        {kUpdate, unauthorized},       {kUpdate, {503, ""}},     {kUpdate, silence},
+        {requestToken, unauthorized}, {requestToken, garbage}, {requestToken, silence},
+        {accessToken, unauthorized},  {accessToken, garbage},  {accessToken, silence},
+        {update, unauthorized},       {update, {503, ""}},     {update, silence},
     };
     device.internet.useReal({.requestTime = 1s});
     for (const auto& [path, answer] : cases) {

@@ -52,6 +52,7 @@ struct LoopbackServer::Running {
 };
 
 LoopbackServer::LoopbackServer(Handler handler, Security security) : running_(std::make_unique<Running>()) {
+    setenv("no_proxy", kLoopback, 1);
     const bool secure = security != Security::none;
     running_->handler = std::move(handler);
     running_->server = secure ? selfSignedServer() : std::make_unique<httplib::Server>();

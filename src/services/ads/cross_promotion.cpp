@@ -16,7 +16,17 @@ constexpr Millis kFadeTime = 3000ms;
 
 constexpr int kAppWallRows = 4;
 constexpr float kAppWallRowStep = 72;
+/// Our banner is scaled to the strip that the scenes keep free for one.
 constexpr float kBannerInset = 24;
+constexpr float kBannerScale = 2 * kBannerInset / Promotion::banner.first.height;
+
+/// Where the logo goes in landscape: at the top, in the middle of the room to the left of the promotions.
+Vec2 cornerFor(const ScreenMetrics& screen, float logoScale) {
+    constexpr float kMargin = 8;
+    const float reach = logoScale * Credits::makerLogo.width / 2;
+    const float promotionsLeft = screen.DCX - Promotion::large.first.width / 2.0F;
+    return {std::max(screen.DL + reach, (screen.DL + promotionsLeft) / 2), screen.DT + reach + kMargin};
+}
 
 }  // namespace
 
@@ -54,8 +64,7 @@ void CrossPromotion::showFullscreen(int row) {
     const ScreenMetrics& screen = kit_.screen;
     const Vec2 centre = screen.centre();
     const OverlayLook upright{kFullscreenTime, {centre.x, screen.DT + 72}, 1, centre + Vec2{0, 136}};
-    const OverlayLook turned{
-        kFullscreenTime, {screen.DL + 44, screen.DT + 44}, 0.75F, centre + Vec2{96, 128}};
+    const OverlayLook turned{kFullscreenTime, cornerFor(screen, 0.75F), 0.75F, centre + Vec2{96, 128}};
     Group& overlay = openOverlay(screen.landscape() ? turned : upright);
 
     genButtonKBL(kit_, overlay, artOf(row, Promotion::large), centre, [this, row] { openLinkOf(row); });
@@ -67,7 +76,7 @@ void CrossPromotion::showAppWall() {
     const ScreenMetrics& screen = kit_.screen;
     const OverlayLook upright{kAppWallTime, {screen.DCX, screen.DT + 68}, 1, {screen.DCX, screen.DB - 32}};
     const OverlayLook turned{
-        kAppWallTime, {screen.DL + 42, screen.DT + 44}, 0.65F, {screen.DR - 88, screen.DB - 19}, 0.65F};
+        kAppWallTime, cornerFor(screen, 0.65F), 0.65F, {screen.DR - 88, screen.DB - 21}, 0.65F};
     Group& overlay = openOverlay(screen.landscape() ? turned : upright);
 
     const int rows = static_cast<int>(kit_.settings.ads_avlb.size());
@@ -95,8 +104,9 @@ void CrossPromotion::showBanner(int row, BannerPosition position) {
     const ScreenMetrics& screen = kit_.screen;
     const float y = position == BannerPosition::top ? screen.DT + kBannerInset : screen.DB - kBannerInset;
     banner_ = kit_.engine.stage.root().add<Group>();
-    genButtonKBL(kit_, *banner_, artOf(row, Promotion::banner), {screen.DCX, y},
-                 [this, row] { openLinkOf(row); });
+    genButtonKBL(kit_, *banner_, artOf(row, Promotion::banner), {screen.DCX, y}, [this, row] {
+        openLinkOf(row);
+    }).setScale(kBannerScale);
 
     Settings& settings = kit_.settings;
     settings.ads_posbn = position;
