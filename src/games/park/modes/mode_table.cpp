@@ -1,0 +1,26 @@
+#include "games/park/modes/mode_table.h"
+
+#include "engine/core/fault.h"
+#include "games/park/modes/rescue/rescue_mode.h"
+
+namespace tufflo::park {
+namespace {
+
+template <class T>
+constexpr ModeEntry entry(std::string_view code) {
+    return {code, T::kRules, [](Field& field) -> std::unique_ptr<Mode> { return std::make_unique<T>(field); }};
+}
+
+constexpr std::array kModes{
+    entry<RescueMode>("TRsc"),
+};
+
+}  // namespace
+
+const ModeEntry& modeEntry(std::string_view code) {
+    const auto* found = std::ranges::find(kModes, code, &ModeEntry::code);
+    if (found == kModes.end()) throw Fault("\"{}\" is not a mode of the park", code);
+    return *found;
+}
+
+}  // namespace tufflo::park
