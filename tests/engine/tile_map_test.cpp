@@ -87,8 +87,10 @@ TEST_F(TileMapTest, ReadsEveryEncodingOfALayer) {
              "<data encoding='csv'>\n1,2,0,\n2147483651,0,4\n</data>",
              "<data encoding='base64'>\n AQAAAAIAAAAAAAAAAwAAgAAAAAAEAAAA\n</data>",
              "<data encoding='base64' compression='zlib'>eJxjZGBgYGKAAGYGhgYQzQLEAAUMAIs=</data>",
-             "<data encoding='base64' compression='gzip'>H4sIAAAAAAACA2NkYGBgYoAAZgaGBhDNAsQAY5yDdhgAAAA=</data>",
-             "<data><tile gid='1'/><tile gid='2'/><tile/><tile gid='2147483651'/><tile/><tile gid='4'/></data>",
+             "<data encoding='base64' "
+             "compression='gzip'>H4sIAAAAAAACA2NkYGBgYoAAZgaGBhDNAsQAY5yDdhgAAAA=</data>",
+             "<data><tile gid='1'/><tile gid='2'/><tile/><tile gid='2147483651'/><tile/><tile "
+             "gid='4'/></data>",
          }) {
         SCOPED_TRACE(data);
         const TileMap& map = load({3, 2}, fmt::format("<objectgroup/><layer>{}</layer>", data));

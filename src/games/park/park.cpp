@@ -2,6 +2,7 @@
 
 #include "games/park/mode_boards.h"
 #include "games/park/scenes/board_scene.h"
+#include "games/park/scenes/play_scene.h"
 #include "games/park/scenes/results_scene.h"
 #include "games/park/scenes/title_scene.h"
 
@@ -10,6 +11,7 @@ namespace tufflo::park {
 Park::Park(Kit& kit, Services& services) : GameFamily(kit, services) {
     chooseMode(kit.switches.isCollection() ? "TMch" : kit.switches.APP_MODE);
     define<TitleScene>("_cls.TFLPrk_menu", *this);
+    define<PlayScene>("_cls.TFLPrk_gp", *this);
     define<ResultsScene>("_cls.TFLPrk_govr", *this);
     define<BoardScene>("_cls.TFLPrk_ldb", *this);
 }

@@ -45,7 +45,8 @@ public:
           hit_{Pose::hit, SpriteAction::hit, rules.hitTime, 1} {}
 
     SequenceList full(const std::vector<Side>& sides) const {
-        return withRuns(list(sides, {kWalk, eat_, hit_, kSleep, kJump, kFall}), sides[0].strip, SpriteAction::walk);
+        return withRuns(list(sides, {kWalk, eat_, hit_, kSleep, kJump, kFall}), sides[0].strip,
+                        SpriteAction::walk);
     }
 
     SequenceList side(ActionStrip strip) const {
@@ -53,11 +54,13 @@ public:
     }
 
     SequenceList sideAddon(ActionStrip strip) const {
-        return withRuns(list(fromTheSide(strip), {kWalk, hit_, kSleep, kJump, kFall}), strip, SpriteAction::hurry);
+        return withRuns(list(fromTheSide(strip), {kWalk, hit_, kSleep, kJump, kFall}), strip,
+                        SpriteAction::hurry);
     }
 
     SequenceList twoFrame(int pair) const {
-        const SheetFrame first = ParkSprite::monkeyCheering(MonkeyRole::melonThrower, 1).first + 2 * (pair - 1);
+        const SheetFrame first =
+            ParkSprite::monkeyCheering(MonkeyRole::melonThrower, 1).first + 2 * (pair - 1);
         const std::vector forth = sheets_.cut(FrameRun{first, 2});
         const std::vector back{forth[1], forth[0]};
         return {named(MonkeyPose::apl, forth, 2800ms),        named(MonkeyPose::act, forth, 100ms, 1),
@@ -99,7 +102,9 @@ private:
 
 SequenceList sequencesOf(const Sheets& sheets, const FieldRules& rules, Layout layout, int variant) {
     const Shapes shapes(sheets, rules);
-    const auto sheep = [&](SpriteView view) { return ParkSprite::sheep(static_cast<SheepLook>(variant), view); };
+    const auto sheep = [&](SpriteView view) {
+        return ParkSprite::sheep(static_cast<SheepLook>(variant), view);
+    };
     switch (layout) {
         case Layout::tufflo: return shapes.full(fromAllSides(sheep));
         case Layout::wolf3d: return shapes.full(fromAllSides(ParkSprite::wolf));

@@ -42,7 +42,8 @@ void Crash::crashShake() {
 void Crash::strike() {
     shakeTime_ = 1;
     restingPlace_ = field_.view.position;
-    field_.play(Sfx::hit, field_.random(2), {field_.view, [this] { field_.play(Sfx::fall, field_.random(2)); }});
+    field_.play(Sfx::hit, field_.random(2),
+                {field_.view, [this] { field_.play(Sfx::fall, field_.random(2)); }});
     field_.play(Sfx::hit);
 
     const Rect screen = field_.view.stage().screen().visible().grown(kShakeReach);

@@ -5,7 +5,7 @@
 namespace tufflo::park {
 
 enum class CloudMotion {
-    gliding,  ///< down the map, again and again, by themselves
+    gliding,   ///< down the map, again and again, by themselves
     drifting,  ///< as `driftClouds` moves them
 };
 

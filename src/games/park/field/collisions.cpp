@@ -94,7 +94,8 @@ void objKnock(Field& field, Creature& creature, const Knock& knock) {
     p.hp -= knock.damage;
     if (p.isFollowing == Following::follows) p.isFollowing = Following::free;
     p.fl = {};
-    creature.glideTo(landingOf(field, creature, knock), {knock.time, easing::outQuad, [&p] { p.colideAll = false; }});
+    creature.glideTo(landingOf(field, creature, knock),
+                     {knock.time, easing::outQuad, [&p] { p.colideAll = false; }});
 }
 
 bool objCollide(Field& field, Creature& actor, Creature& other, Collision collision) {

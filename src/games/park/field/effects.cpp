@@ -8,8 +8,12 @@ namespace {
 
 void defineTypes(const Sheets& sheets, ParticleSystem& system) {
     using enum ParkParticle;
-    constexpr std::pair<ParkParticle, int> kNumbered[]{
-        {wool, ParkEffect::kWoolKinds}, {grass, ParkEffect::kGrassKinds}, {melon, 2}, {impact, 1}, {aim, 1}, {fail, 1}};
+    constexpr std::pair<ParkParticle, int> kNumbered[]{{wool, ParkEffect::kWoolKinds},
+                                                       {grass, ParkEffect::kGrassKinds},
+                                                       {melon, 2},
+                                                       {impact, 1},
+                                                       {aim, 1},
+                                                       {fail, 1}};
     for (const auto& [kind, count] : kNumbered) {
         for (int n = 1; n <= count; ++n) genTFLPrkParticle(sheets, system, kind, n);
     }

@@ -34,9 +34,9 @@ struct FieldRules {
     float uipasoy = 0;                                      ///< lowers the pause button
     bool showsClock = false;
 
-    Millis speedPlayer{};  ///< the step time that players, wolves and sheep are spawned with
-    int cdEat = 0;         ///< frames that a wolf stands after a bite
-    bool eatsOnce = false;  ///< else the eating sequences loop
+    Millis speedPlayer{};     ///< the step time that players, wolves and sheep are spawned with
+    int cdEat = 0;            ///< frames that a wolf stands after a bite
+    bool eatsOnce = false;    ///< else the eating sequences loop
     Millis hitTime = 1600ms;  ///< of the sequences of a stun
     ComboRules combo;
 

@@ -17,9 +17,9 @@ struct GameState {
     double curTime = 0;  ///< the clock, in seconds
     int curScore = 0;
 
-    int curCombo = 0;   ///< the length of the running combo
-    int cntCombo = 0;   ///< frames since its last step
-    int curBonus = 0;   ///< what the running combo will pay
+    int curCombo = 0;  ///< the length of the running combo
+    int cntCombo = 0;  ///< frames since its last step
+    int curBonus = 0;  ///< what the running combo will pay
 
     Swipe dswp = Swipe::none;  ///< the last swipe
     bool nswp = false;         ///< a touch has ended since the mode last cleared this

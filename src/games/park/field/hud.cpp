@@ -36,11 +36,9 @@ void bringBack(Text& text, Subscription& shrinking) {
 }
 
 Subscription shrinkAway(Text& text, Millis time) {
-    return text.tween({.time = time,
-                       .delay = 500ms,
-                       .scale = kSmall,
-                       .alpha = kFaint,
-                       .onComplete = [&text] { text.visible = false; }});
+    return text.tween({.time = time, .delay = 500ms, .scale = kSmall, .alpha = kFaint, .onComplete = [&text] {
+                           text.visible = false;
+                       }});
 }
 
 }  // namespace
@@ -149,7 +147,8 @@ void Hud::showLostLives(int count) {
         Image& icon = *failIcons[life];
         if (std::exchange(icon.visible, true)) continue;
         icon.tween({.time = 100ms, .scale = Vec2{1.75, 1.75}, .alpha = 0.75});
-        icon.tween({.time = 100ms, .delay = 100ms, .scale = Vec2{kLifeIconScale, kLifeIconScale}, .alpha = 1});
+        icon.tween(
+            {.time = 100ms, .delay = 100ms, .scale = Vec2{kLifeIconScale, kLifeIconScale}, .alpha = 1});
     }
 }
 

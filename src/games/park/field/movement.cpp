@@ -17,8 +17,8 @@ void enterGrass(Field& field, Creature& mover, Cell cell, int layer) {
     if (field.rules.GT_GrazeON) eatGrass(field, mover, cell, layer);
     if (!mover.p.isHiding) {
         field.play(Sfx::graze);
-        particleStart(field.effects.E11, Fx::grass(field.random(ParkEffect::kGrassKinds)), mover.screenPosition(),
-                      {12, 1100ms});
+        particleStart(field.effects.E11, Fx::grass(field.random(ParkEffect::kGrassKinds)),
+                      mover.screenPosition(), {12, 1100ms});
     }
     if (field.rules.GT_AmbushON) {
         mover.p.isHiding = true;
@@ -38,7 +38,8 @@ std::optional<Direction> commandedBy(std::string_view cmdmv) {
 Footing checkTileStep(Field& field, Creature& mover, Cell cell) {
     for (const int layer : {Layer::props, Layer::scenery, Layer::overhead}) {
         const Properties& properties = field.map.propertiesAt(cell, layer);
-        if (properties.has("solid")) return field.hooks->passesSolidCells(mover) ? Footing::free : Footing::stop;
+        if (properties.has("solid"))
+            return field.hooks->passesSolidCells(mover) ? Footing::free : Footing::stop;
         if (properties.has("grass")) {
             enterGrass(field, mover, cell, layer);
             return Footing::grass;
@@ -47,12 +48,14 @@ Footing checkTileStep(Field& field, Creature& mover, Cell cell) {
     return Footing::free;
 }
 
-void objMoveDir(Field& field, Creature& mover, std::optional<Direction> direction, const MoveOptions& options) {
+void objMoveDir(Field& field, Creature& mover, std::optional<Direction> direction,
+                const MoveOptions& options) {
     if (!direction || mover.p.isHitten) return;
 
     const Cell target = mover.cell() + mvAtlas(*direction);
     const Footing ahead = checkTileStep(field, mover, target);
-    const Footing underfoot = options.checksOwnCell ? checkTileStep(field, mover, mover.cell()) : Footing::free;
+    const Footing underfoot =
+        options.checksOwnCell ? checkTileStep(field, mover, mover.cell()) : Footing::free;
     if (ahead == Footing::stop || underfoot == Footing::stop) {
         mover.p.isMoved = false;
         mover.p.isStopped = true;
@@ -107,7 +110,9 @@ void objTurnWhenBlocked(Field& field, Creature& mover) {
 
     const Direction one = isVertical(mover.p.dirFacing) ? Direction::left : Direction::up;
     const Direction other = reverseOf(one);
-    const auto blocked = [&](Direction way) { return field.terrain.checkTileBlock(mover.cell() + mvAtlas(way)); };
+    const auto blocked = [&](Direction way) {
+        return field.terrain.checkTileBlock(mover.cell() + mvAtlas(way));
+    };
     mover.p.dirFacing = !blocked(one) && (blocked(other) || field.random.oneIn(2)) ? one : other;
 }
 

@@ -21,7 +21,8 @@ struct MoveOptions {
 
 /// A player-style step at the mover's `mvspd`. Nothing happens without a direction or while it is stunned; a
 /// refused step sets `isStopped`.
-void objMoveDir(Field& field, Creature& mover, std::optional<Direction> direction, const MoveOptions& options = {});
+void objMoveDir(Field& field, Creature& mover, std::optional<Direction> direction,
+                const MoveOptions& options = {});
 
 /// Whether the player has swiped another way than the one in which it was stopped.
 bool swipedFree(const Field& field, const Creature& player);
@@ -30,7 +31,8 @@ bool swipedFree(const Field& field, const Creature& player);
 /// has ended, and standing still while it is stopped.
 void walkBySwipe(Field& field, Creature& player);
 
-/// A plain step at the mover's `mvspd`, which may be asked for on every frame. A refused one sets `isStopped`.
+/// A plain step at the mover's `mvspd`, which may be asked for on every frame. A refused one sets
+/// `isStopped`.
 void objStep(const Field& field, Creature& mover, Direction direction);
 
 /// After a refused step, faces a way to the side and clears `isStopped`.

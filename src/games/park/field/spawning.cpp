@@ -85,7 +85,8 @@ void finish(Field& field, Kind kind, Creature& creature, const SpawnOptions& opt
 Creature& spawnObj(Field& field, Kind kind, Cell cell, Look look, const SpawnOptions& options) {
     const KindTraits& traits = kKinds[static_cast<std::size_t>(kind)];
     const int pattern = look.number == 0 ? field.random(kFreeSheepLooks) : look.number;
-    const Sequences& sequences = field.animations.genAnimSheet(traits.layout, variantOf(field, kind, pattern));
+    const Sequences& sequences =
+        field.animations.genAnimSheet(traits.layout, variantOf(field, kind, pattern));
 
     auto& creature = field.map.addSprite<Creature>(layerOf(field, kind), cell, sequences);
     creature.p = {.characterType = traits.type,
@@ -111,7 +112,8 @@ void respawnKind(Field& field, std::string_view kind, Cell cell) {
 
 void respawnAtMarkers(Field& field, const Marker& marker, double ratio, const CellRange& cells) {
     field.terrain.insideMargins(cells).forEach([&](Cell cell) {
-        if (field.terrain.isMarked(cell, marker) && field.random() <= ratio) respawnKind(field, marker.value, cell);
+        if (field.terrain.isMarked(cell, marker) && field.random() <= ratio)
+            respawnKind(field, marker.value, cell);
     });
 }
 

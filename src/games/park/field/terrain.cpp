@@ -26,7 +26,8 @@ std::string getArea(Settings& settings, std::string_view id, std::string_view mo
 
 bool checkIsOutRange(Cell cell, const CellRange& window, bool wraps) {
     if (!wraps) return !window.contains(cell);
-    return cell.y < window.first.y || cell.y > window.last.y || (cell.x > window.last.x && cell.x < window.first.x);
+    return cell.y < window.first.y || cell.y > window.last.y ||
+           (cell.x > window.last.x && cell.x < window.first.x);
 }
 
 Terrain::Terrain(Kit& kit, TileMap& map)
@@ -46,7 +47,8 @@ std::vector<Cell> Terrain::collectTilesByProp(const Marker& marker) const {
 }
 
 bool Terrain::checkTileBlock(Cell cell) const {
-    for (const int layer : {Layer::ground, Layer::decoration, Layer::props, Layer::scenery, Layer::commands}) {
+    for (const int layer :
+         {Layer::ground, Layer::decoration, Layer::props, Layer::scenery, Layer::commands}) {
         const Properties& properties = map_.propertiesAt(cell, layer);
         if (properties.has("solid")) return true;
         if (properties.has("cmdmv")) return false;

@@ -37,9 +37,9 @@ inline constexpr Marker kFinishLine{Layer::commands, "cmdmv", "goal"};
 
 /// The ways to clear props.
 enum class Removal {
-    allButKept,  ///< everything on the edit layer, except where a marker has `keep` or `none` "prop"
-    grass,       ///< the grass of the edit layer, by chance
-    whereNone,   ///< the edit layer and the two prop layers above it, where a marker has `none` "prop"
+    allButKept,   ///< everything on the edit layer, except where a marker has `keep` or `none` "prop"
+    grass,        ///< the grass of the edit layer, by chance
+    whereNone,    ///< the edit layer and the two prop layers above it, where a marker has `none` "prop"
     whereRandom,  ///< the edit layer where a marker has `random` "prop", by chance
 };
 
@@ -48,8 +48,8 @@ std::string mapPathOf(Settings& settings, std::string fileName);
 /// The same for an area map of a mode.
 std::string getArea(Settings& settings, std::string_view id, std::string_view modeCode);
 
-/// Whether a cell lies outside a window of the map. When it `wraps`, the window runs over the map's right edge,
-/// so its first column is the larger number.
+/// Whether a cell lies outside a window of the map. When it `wraps`, the window runs over the map's right
+/// edge, so its first column is the larger number.
 bool checkIsOutRange(Cell cell, const CellRange& window, bool wraps = false);
 
 /// A park map, read and edited by the meaning of its layers and properties.
@@ -76,7 +76,8 @@ public:
 
     /// Splices in the area map of a mode.
     void appendArea(std::string_view modeCode, std::string_view id, const Splice& how);
-    void editTilesByProps(Removal removal, double ratio, const CellRange& cells, int editLayer = Layer::props);
+    void editTilesByProps(Removal removal, double ratio, const CellRange& cells,
+                          int editLayer = Layer::props);
     /// Strews flowers and pebbles, sparing the cells whose decoration has the protecting property.
     void scatterDecor(double probability, const CellRange& cells, std::string_view protecting = "logo");
 

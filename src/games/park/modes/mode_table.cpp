@@ -8,7 +8,8 @@ namespace {
 
 template <class T>
 constexpr ModeEntry entry(std::string_view code) {
-    return {code, T::kRules, [](Field& field) -> std::unique_ptr<Mode> { return std::make_unique<T>(field); }};
+    return {code, T::kRules,
+            [](Field& field) -> std::unique_ptr<Mode> { return std::make_unique<T>(field); }};
 }
 
 constexpr std::array kModes{

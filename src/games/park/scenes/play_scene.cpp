@@ -34,7 +34,8 @@ PlayScene::PlayScene(Stage& stage, Park& park)
     layOverField();
 
     loop_ = everyFrame([this] { gameLoop(); });
-    swipes_ = stage.touches().onUnclaimed.listen(*this, [this](const Touch& touch) { onSwipe(field_.state, touch); });
+    swipes_ = stage.touches().onUnclaimed.listen(
+        *this, [this](const Touch& touch) { onSwipe(field_.state, touch); });
     settings.pausing = true;
 }
 

@@ -9,8 +9,8 @@
 
 namespace tufflo::park {
 
-/// The one scene in which every park mode is played. It owns the field and the loop: the start, the pause with
-/// its advertising, and the hand-off to the results. The rules are the mode's.
+/// The one scene in which every park mode is played. It owns the field and the loop: the start, the pause
+/// with its advertising, and the hand-off to the results. The rules are the mode's.
 class PlayScene : public GameScene {
 public:
     PlayScene(Stage& stage, Park& park);

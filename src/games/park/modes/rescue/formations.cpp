@@ -40,7 +40,8 @@ public:
         switch (formation) {
             case Formation::col:
                 return {rush_ ? anyColumn() : column_ + entryOf(columnOrder_, file), intoLanes(lane_ + down)};
-            case Formation::row: return {column_ + along, rush_ ? anyLane() : kCorner.y + entryOf(rowOrder_, rank)};
+            case Formation::row:
+                return {column_ + along, rush_ ? anyLane() : kCorner.y + entryOf(rowOrder_, rank)};
             case Formation::iclt: return {column_ + down + file, intoLanes(lane_ + down)};
             case Formation::iclb: return {column_ + down + file, intoLanes(lane_ - down)};
             case Formation::csqr: return {column_ + file, RescueRule::firstLane + down};

@@ -20,8 +20,8 @@ enum class Formation {
     ibsqr,  ///< a block inclined from the bottom
 };
 
-/// Where the members of a group start, out of sight to the right. Without a formation they are scattered; in a
-/// rush, so are the columns of `col` and the rows of `row`.
+/// Where the members of a group start, out of sight to the right. Without a formation they are scattered; in
+/// a rush, so are the columns of `col` and the rows of `row`.
 std::vector<Cell> placeGroup(Random& random, int count, std::optional<Formation> formation, bool rush);
 
 }  // namespace tufflo::park

@@ -74,7 +74,8 @@ void MonkeyCrew::strike(const Creature& wolf) {
     objPlaySeq(guardMonkey, MonkeyPose::lp5);
     particleStart(field_.effects.E30, Fx::slash, wolf.screenPosition(), {18, 300ms});
     field_.play(Sfx::hit);
-    guardMonkey.every(100ms, [this] { field_.play(Sfx::swipe); }, kBlowsOfAStrike);
+    guardMonkey.every(
+        100ms, [this] { field_.play(Sfx::swipe); }, kBlowsOfAStrike);
 }
 
 Vec2 MonkeyCrew::aboveBell() const {

@@ -29,7 +29,8 @@ int pointsForKnockingOut(const Creature& wolf) {
 
 }  // namespace
 
-RescueMode::RescueMode(Field& field) : Mode(field), saveLineR_(RescueRule::SaveLineR(field.kit.screen.OX < 0)) {
+RescueMode::RescueMode(Field& field)
+    : Mode(field), saveLineR_(RescueRule::SaveLineR(field.kit.screen.OX < 0)) {
     field.map.camera().placeAt({1, 1});
     field.map.camera().limitTo({{2, 2}, {field.width() - 1, field.height()}});
     field.map.refresh();

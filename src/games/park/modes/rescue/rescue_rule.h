@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "frames/park_sprites.h"
 #include "engine/time/millis.h"
+#include "frames/park_sprites.h"
 
 namespace tufflo::park {
 

@@ -61,8 +61,8 @@ Creature& Spawner::spawnSheep(BombSize bomb, Cell cell) {
 }
 
 Creature& Spawner::spawnWolf(WolfLook look, Cell cell) {
-    Creature& wolf =
-        spawnObj(field_, Kind::wlf, cell, look, {.levelWidth = kWolfWidths[static_cast<std::size_t>(look) - 1]});
+    Creature& wolf = spawnObj(field_, Kind::wlf, cell, look,
+                              {.levelWidth = kWolfWidths[static_cast<std::size_t>(look) - 1]});
     wolf.p.mvspd = drawSpeed(RescueRule::SpeedRatioWolf(look));
     if (look == WolfLook::white) {
         wolf.p.hp = random_(2, 4);

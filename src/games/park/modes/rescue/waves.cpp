@@ -76,7 +76,8 @@ void Waves::sendMix() {
 
 void Waves::sendDisguised() {
     constexpr std::array<Chance, 3> kBombFleece{{{}, {8}, {6}}};
-    const WolfLook fleece = kBombFleece[wave_.level - 1].hits(random_) ? WolfLook::bombFleece : spawner_.disguised();
+    const WolfLook fleece =
+        kBombFleece[wave_.level - 1].hits(random_) ? WolfLook::bombFleece : spawner_.disguised();
     inFormation(fleece, wave_.groupBase + countOf({{{-2}, {-1}, {0}}}));
     inFormation(WolfLook::plain, countOf({{{1, 2}, {2, 6}, {3, 2}}}));
     if (wave_.level == 2) {
