@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "games/climb/climb.h"
+#include "games/climb/climb_data.h"
 #include "games/park/park.h"
 #include "games/park/park_data.h"
 
@@ -17,6 +19,8 @@ std::unique_ptr<GameFamily> start(Kit& kit, Services& services) {
 constexpr std::array kFamilies{
     FamilyEntry{kParkFamily, [](Audio& audio, const BuildSwitches&) { return park::parkData(audio); },
                 start<park::Park>},
+    FamilyEntry{kClimbFamily, [](Audio& audio, const BuildSwitches&) { return climb::climbData(audio); },
+                start<climb::Climb>},
 };
 
 }  // namespace

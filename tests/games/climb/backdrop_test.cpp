@@ -14,7 +14,8 @@ using namespace climb;
 float columnCover(Climber& game, const Backdrop& backdrop) {
     float cover = 0;
     backdrop.forEachDescendant([&](Node& node) {
-        if (node.parent() != &backdrop) cover += std::max(0.0f, node.screenBounds().intersected(game.screen().visible()).height());
+        if (node.parent() != &backdrop)
+            cover += std::max(0.0f, node.screenBounds().intersected(game.screen().visible()).height());
     });
     return cover;
 }
@@ -24,7 +25,8 @@ TEST(ClimbBackdrop, TheColumnsStayWholeAsTheyWrap) {
         Climber game({.shape = shape});
         const Backdrop& backdrop = newZSclBG(game.kit(), game.stage().root(), 7);
         for (int frame = 0; frame < 200; ++frame) {
-            ASSERT_NEAR(columnCover(game, backdrop), 2 * game.screen().DDH, 0.01) << shape.height << " " << frame;
+            ASSERT_NEAR(columnCover(game, backdrop), 2 * game.screen().DDH, 0.01)
+                << shape.height << " " << frame;
             game.step();
         }
     }

@@ -28,8 +28,8 @@ void Climber::start(const climb::Mode& mode) {
 }
 
 void Climber::returnToMenu() {
-    // The offer to rate the game takes the place of the Menu button, and is then played past.
-    while (!shows(ThemeButton::back)) {
+    // The offer to rate the game takes the place of the Menu button; the next intro has another.
+    if (!shows(ThemeButton::back)) {
         tapButton(ThemeButton::retry);
         awaitScene(kit().settings.scngp);
     }

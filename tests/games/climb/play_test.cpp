@@ -23,7 +23,9 @@ bool wallFillsScreen(Climber& game) {
 
 class ClimbOnEveryScreen : public testing::TestWithParam<Shape> {};
 INSTANTIATE_TEST_SUITE_P(Shapes, ClimbOnEveryScreen, testing::Values(kShortPhone, kTallPhone, kTablet),
-                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
+                         [](const auto& shape) {
+                             return fmt::format("{}x{}", shape.param.width, shape.param.height);
+                         });
 
 TEST_P(ClimbOnEveryScreen, ClassicFinishesOnTheThirtiethTapAndNeverBuildsANode) {
     Climber game({.shape = GetParam()});
@@ -101,12 +103,8 @@ TEST(ClimbPlay, TheClockEndsEveryModeThatCountsDown) {
         int tiles;
         Millis lasts;  ///< from the first tap
     } cases[] = {
-        {kArcade, 5, 10s},
-        {kZen, 1, 496ms},
-        {kZen, 50, 49 * 100ms + 300ms},
-        {kRelay, 24, 5s},
-        {kRelay, 25, 10s},
-        {kRelay, 51, 15s},
+        {kArcade, 5, 10s}, {kZen, 1, 496ms},  {kZen, 50, 49 * 100ms + 300ms},
+        {kRelay, 24, 5s},  {kRelay, 25, 10s}, {kRelay, 51, 15s},
     };
     for (const auto& [mode, tiles, lasts] : cases) {
         SCOPED_TRACE(fmt::format("{} with {} tiles", mode.name, tiles));

@@ -48,8 +48,8 @@ bool ClimbGrid::climb(const ClimbTile& tile) {
     climbed.shoe = trail_->place(climbed.position + tile.position);
     const bool shown = climbed.shoe != nullptr;
 
-    // Taps can outrun the scroll. The wall then jumps, so that the current row is always one that is in sight,
-    // and never a spent one that has yet to come round.
+    // Taps can outrun the scroll. The wall then jumps, so that the current row is always one that is in
+    // sight, and never a spent one that has yet to come round.
     newPosition_ += kTileSize;
     lower(std::max(0.0f, newPosition_ - heightOf(rowsAhead_)));
     return shown;

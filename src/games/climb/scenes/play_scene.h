@@ -9,7 +9,8 @@
 
 namespace tufflo::climb {
 
-/// One game. It judges each tap as it arrives, runs the clock, and after a short ending leaves for the results.
+/// One game. It judges each tap as it arrives, runs the clock, and after a short ending leaves for the
+/// results.
 class PlayScene : public GameScene {
 public:
     PlayScene(Stage& stage, Climb& climb);

@@ -29,7 +29,8 @@ void BareResultsScene::show(const Outcome& outcome) {
                         .left = screen.DL + 50,
                         .middle = screen.DCX - 15,
                         .right = screen.DR - 65};
-    addResultButtons(*this, row, replaceText(settings.shrmsg.at(std::string(outcome.shareKey)), {{"SCORE", shared}}));
+    addResultButtons(*this, row,
+                     replaceText(settings.shrmsg.at(std::string(outcome.shareKey)), {{"SCORE", shared}}));
 }
 
 ResultsScene::ResultsScene(Stage& stage, Climb& climb) : BareResultsScene(stage, climb) {
@@ -45,7 +46,8 @@ ResultsScene::ResultsScene(Stage& stage, Climb& climb) : BareResultsScene(stage,
           .best = plainNumber(kit.ggs.*mode.best) + (mode.goal ? "\"" : ""),
           .record = record,
           .shareKey = mode.name,
-          // Only a game against the stopwatch can fail, and it then claims the time that a beginner has to beat.
+          // Only a game against the stopwatch can fail, and it then claims the time that a beginner has to
+          // beat.
           .sharedWhenFailed = Status().*mode.best});
 
     if (!record) return;
@@ -54,7 +56,8 @@ ResultsScene::ResultsScene(Stage& stage, Climb& climb) : BareResultsScene(stage,
 }
 
 bool ResultsScene::keep(const Mode& mode, double result) {
-    updateLocalLeaderboard(kit.saves, kClimbFamily.code, mode.board, {settings.usr_name, result}, mode.order());
+    updateLocalLeaderboard(kit.saves, kClimbFamily.code, mode.board, {settings.usr_name, result},
+                           mode.order());
 
     double& best = kit.ggs.*mode.best;
     if (!mode.beats(result, best)) return false;
