@@ -12,6 +12,7 @@ namespace {
 constexpr int kTilesInRow = 3;
 constexpr float kTileSide = 128;
 constexpr Vec2 kFirstTile{72, 96};
+constexpr Color kLockedTint{0.55, 0.55, 0.55};
 
 /// Lays the backing of a tile, counted from 0, and answers its place.
 Vec2 addBacking(Kit& kit, Group& tiles, int index) {
@@ -42,7 +43,7 @@ ModePicker::ModePicker(Stage& stage, Park& park) : Group(stage) {
                      });
     }
     const Vec2 locked = addBacking(kit, tiles, modes);
-    genImageKBL(kit, tiles, ParkInterface::modeTiles[modes], locked);
+    genImageKBL(kit, tiles, ParkInterface::modeTiles[modes], locked).tint = kLockedTint;
     genImageKBL(kit, tiles, ParkInterface::lock, locked + Vec2{0, 24});
 }
 

@@ -58,12 +58,13 @@ void ResultsScene::addResult() {
     const auto addLine = [this](std::string_view text, float size, float y) {
         genEmbossedText(kit, *this, text, size).position.y = screen.DCY + y;
     };
-    addLine(settings.tutmode, 48, -76);
-    addLine("Score: " + plainNumber(park_.score), 32, 28);
-    addLine("Best: " + plainNumber(park_.hscore), 32, 66);
+    addLine(settings.tutmode, 48, -80);
+    addLine("Score: " + plainNumber(park_.score), 32, 30);
+    addLine("Best: " + plainNumber(park_.hscore), 32, 68);
 
     const SheetFrame portrait = ParkSprite::sheepPortrait(kSheepOfEdition.at(kit.switches.APP_PLUS));
-    addAt<Image>(screen.centre() - Vec2{0, 16}, kit.sheets.ofFamily(Park::gamemaster).cut(portrait));
+    addAt<Image>(screen.centre() - Vec2{0, 20}, kit.sheets.ofFamily(Park::gamemaster).cut(portrait))
+        .setScale(1.3f);
 }
 
 std::optional<std::string> ResultsScene::shareText() const {

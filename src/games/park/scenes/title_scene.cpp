@@ -14,21 +14,22 @@
 
 namespace tufflo::park {
 
-TitleScene::TitleScene(Stage& stage, Park& park) : GameScene(stage, park), park_(park) {
+TitleScene::TitleScene(Stage& stage, Park& park) : GameScene(stage, park), park_(park), signs_(add<Group>()) {
     park.chooseMode(park.gamemode);
     kit.meter.initFPS();
     watchMemory(kit, *this);
     startMusic();
 
     addTitleBackdrop(park, *this);
+    signs_.toFront();
     addTitleRow();
     addButtons();
     if (!kit.switches.isPaid()) {
-        addLabel(kit, *this, "Best: " + plainNumber(park.hscore), 32, {screen.DCX + 20, screen.DB - 28});
+        addLabel(kit, signs_, "Best: " + plainNumber(park.hscore), 32, {screen.DCX + 20, screen.DB - 28});
         addStoreTiles();
     }
-    nameField_ = addNameField(kit, *this, screen.centre() - Vec2{0, 48}, 32);
-    kit.overlay.newUI(*this, OverlayMode::menu);
+    addNameField(kit, signs_, screen.centre() - Vec2{0, 48}, 32);
+    kit.overlay.newUI(signs_, OverlayMode::menu);
 }
 
 void TitleScene::startMusic() {
@@ -44,14 +45,14 @@ void TitleScene::addTitleRow() {
     const auto board = modeBoardIndex(kit.switches.APP_MODE);
     const SheetFrame title = board ? ParkInterface::modeTitles[*board - 1] : ParkInterface::parkTitle;
 
-    genImageKBL(kit, *this, ParkInterface::familyLogo, {screen.DL + 128, y});
-    genImageKBL(kit, *this, title, {screen.DR - 120, y});
-    genImageKBL(kit, *this, ParkInterface::editionBadges[kit.switches.APP_PLUS], {screen.DL + 222, y});
+    genImageKBL(kit, signs_, ParkInterface::familyLogo, {screen.DL + 124, y});
+    genImageKBL(kit, signs_, title, {screen.DR - 120, y});
+    genImageKBL(kit, signs_, ParkInterface::editionBadges[kit.switches.APP_PLUS], {screen.DL + 228, y});
 }
 
 void TitleScene::addButtons() {
-    genButtonKBL(kit, *this, ThemeButton::play, screen.centre() + Vec2{0, 50}, [this] { play(); });
-    genButtonKBL(kit, *this, ThemeButton::leaderboard, {screen.DL + 52, screen.DB - 44}, [this] {
+    genButtonKBL(kit, signs_, ThemeButton::play, screen.centre() + Vec2{0, 50}, [this] { play(); });
+    genButtonKBL(kit, signs_, ThemeButton::leaderboard, {screen.DL + 52, screen.DB - 44}, [this] {
         settings.ldb_menutype = BoardKind::local;
         kit.crossFadeTo(settings.scnldb);
     }).setScale(0.8f);
@@ -68,15 +69,15 @@ void TitleScene::addStoreTiles() {
 
 void TitleScene::addStoreTile(const SheetFrame& frame, float offset, std::size_t link) {
     const Vec2 place = screen.centre() + Vec2{offset, -24};
-    genImageKBL(kit, *this, ParkInterface::tileBacking, place);
-    genButtonKBL(kit, *this, frame, place, [this, link] {
+    genImageKBL(kit, signs_, ParkInterface::tileBacking, place);
+    genButtonKBL(kit, signs_, frame, place, [this, link] {
         if (link < settings.lnk_plus.size()) kit.openLink(settings.lnk_plus[link]);
     });
 }
 
 void TitleScene::play() {
     if (!kit.switches.isCollection()) return kit.crossFadeTo(settings.scngp);
-    nameField_->visible = false;
+    signs_.visible = false;
     add<ModePicker>(park_);
 }
 

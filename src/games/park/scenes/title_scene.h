@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/widgets/text_field.h"
 #include "games/common/game_scene.h"
 #include "games/park/park.h"
 
@@ -22,7 +21,7 @@ private:
     void play();
 
     Park& park_;
-    Handle<TextField> nameField_;
+    Group& signs_;  ///< all that stands in front of the map
 };
 
 }  // namespace tufflo::park

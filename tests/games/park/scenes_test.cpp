@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "frames/park_interface.h"
+#include "frames/theme.h"
+#include "games/park/park.h"
+#include "state/player_records.h"
+#include "support/driver.h"
+
+namespace tufflo::test {
+namespace {
+
+using park::Park;
+
+Park& parkOf(Driver& game) {
+    return dynamic_cast<Park&>(game.app().family());
+}
+
+void endGameWith(Driver& game, double score, ScoreOrder order = ScoreOrder::large) {
+    parkOf(game).score = score;
+    parkOf(game).scoreorder = order;
+    game.kit().settings.tutmode = game.kit().settings.appname;
+    game.gotoScene(game.kit().settings.scngov);
+}
+
+TEST(ParkTitle, TheNameTakesSixteenBytesAndIsStoredAtOnce) {
+    Driver game({.ADS_ON = false});
+    game.tapText("Your Name");
+    game.pressKey("end");
+    game.pressKey("backspace", 9);
+    game.type("Fifteen letters");
+    game.type("é");
+    EXPECT_TRUE(game.showsText("Fifteen letters"));
+    game.type("!?");
+
+    game.killAndRestart();
+    EXPECT_TRUE(game.showsText("Fifteen letters!"));
+}
+
+TEST(ParkTitle, OffersWhatTheEditionAndPlatformHave) {
+    struct Case {
+        BuildSwitches build;
+        Platform platform;
+        int storeTiles;
+        bool best;
+    };
+    const Case cases[] = {
+        {{.APP_MODE = "TRsc"}, Platform::iPhone, 2, true},
+        {{.APP_MODE = "TRsc"}, Platform::android, 1, true},
+        {{.APP_MODE = "TFLPrk"}, Platform::android, 0, true},
+        {{.APP_MODE = "TJog", .APP_PLUS = 1}, Platform::iPhone, 0, false},
+    };
+    for (const Case& given : cases) {
+        Driver game(given.build, {.platform = given.platform});
+        EXPECT_EQ(game.imagesOf(ParkInterface::tileBacking).size(), given.storeTiles);
+        EXPECT_EQ(game.showsText("Best: 0"), given.best);
+    }
+}
+
+TEST(ParkResults, OnlyABetterScoreIsARecord) {
+    struct Case {
+        ScoreOrder order;
+        double best;
+        double score;
+        bool record;
+    };
+    using enum ScoreOrder;
+    const Case cases[] = {{large, 0, 0, false}, {large, 7, 7, false}, {large, 7, 8, true},
+                          {small, 0, 90, true}, {small, 7, 8, false}, {small, 7, 6.5, true}};
+    for (const Case& given : cases) {
+        Driver game({.ADS_ON = false});
+        parkOf(game).hscore = given.best;
+        endGameWith(game, given.score, given.order);
+        EXPECT_EQ(game.sounds().count("sfx_applause"), given.record) << given.score;
+
+        game.killAndRestart();
+        EXPECT_EQ(parkOf(game).hscore, given.record ? given.score : 0);
+        EXPECT_EQ(game.kit().ggs.hscr.contains(2), given.record);
+    }
+}
+
+TEST(ParkResults, RateTakesThePlaceOfMenu) {
+    Driver game({.ADS_ON = false, .DEBUG_ON = true, .debug = {DEBUG_ShowRate}});
+    endGameWith(game, 3);
+    EXPECT_FALSE(game.shows(ThemeButton::back));
+    EXPECT_LT(game.find(ThemeButton::retry).position.x, game.find(ThemeButton::rateWide).position.x);
+    game.tapButton(ThemeButton::rateWide);
+    EXPECT_EQ(game.device().ratingPopups.size(), 1);
+}
+
+TEST(ParkBoard, TheCollectionsSwitchGoesRoundTheEditionsBoards) {
+    Driver game({.APP_MODE = "TFLPrk", .ADS_ON = false});
+    updateLocalLeaderboard(game.kit().saves, "TFLPrk", 2, {"Ada", 99999}, ScoreOrder::large);
+    game.tapButton(ThemeButton::leaderboard);
+    game.awaitScene();
+    for (int press = 0; press <= 5; ++press) {
+        EXPECT_EQ(game.showsText("1.   Ada"), press == 1);
+        game.tapButton(ParkInterface::modeTitles[press % 5]);
+    }
+}
+
+class ParkScreens : public testing::TestWithParam<Vec2> {};
+
+TEST_P(ParkScreens, LeadFromOneToTheNext) {
+    Driver game({}, {.screenShape = GetParam(), .platform = Platform::gnuLinux});
+    const auto look = [&](const char* screen) {
+        game.screenshot(fmt::format("park-{}-{}x{}", screen, GetParam().x, GetParam().y));
+    };
+    look("promotion");
+    game.runFor(10s);
+    look("title");
+    endGameWith(game, 1234);
+    game.runFor(6s);
+    look("results");
+    game.gotoScene(game.kit().settings.scnmnu);
+    game.gotoScene(game.kit().settings.scnldb);
+    look("board");
+    EXPECT_TRUE(game.showsText("1234"));
+
+    Driver collection({.APP_MODE = "TFLPrk", .ADS_ON = false}, {.screenShape = GetParam()});
+    collection.screenshot(fmt::format("park-collection-{}x{}", GetParam().x, GetParam().y));
+    collection.tapButton(ThemeButton::play);
+    collection.screenshot(fmt::format("park-picker-{}x{}", GetParam().x, GetParam().y));
+    EXPECT_TRUE(collection.shows(ParkInterface::lock));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ParkScreens,
+                         testing::Values(Vec2{480, 320}, Vec2{568, 320}, Vec2{480, 360}));
+
+}  // namespace
+}  // namespace tufflo::test

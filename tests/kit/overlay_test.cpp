@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/slider.h"
+#include "frames/common.h"
+#include "frames/theme.h"
+#include "support/blank_game.h"
+
+namespace tufflo::test {
+namespace {
+
+void pause(Driver& game) {
+    game.tapButton(ThemeButton::pause);
+    game.runFor(200ms);
+}
+
+TEST(Overlay, APauseEndsAfterACountdownOfFourSeconds) {
+    BlankGame game;
+    pause(game);
+    EXPECT_TRUE(game.settings().pausing);
+    EXPECT_TRUE(game.settings().adsshow);
+    EXPECT_FALSE(game.shows(ThemeButton::pause));
+
+    game.tapButton(ThemeButton::resume);
+    game.runFor(500ms);
+    game.screenshot("overlay-countdown");
+    for (const char* count : {"3", "2", "1", "GO!"}) {
+        EXPECT_TRUE(game.showsText(count)) << count;
+        EXPECT_TRUE(game.settings().pausing);
+        game.send(SystemEvent::suspend);
+        game.runFor(1s);
+    }
+    EXPECT_FALSE(game.settings().pausing);
+    EXPECT_TRUE(game.settings().resuming);
+    EXPECT_TRUE(game.shows(ThemeButton::pause));
+}
+
+TEST(Overlay, ACountdownEndsWithItsScene) {
+    BlankGame game;
+    pause(game);
+    game.tapButton(ThemeButton::resume);
+    game.gotoScene(game.sceneName());
+    game.runFor(5s);
+    EXPECT_FALSE(game.settings().resuming);
+}
+
+TEST(Overlay, ServesOneRequestAPollPauseFirst) {
+    BlankGame game;
+    game.settings().doShowFail = true;
+    game.send(SystemEvent::suspend);
+    ASSERT_TRUE(game.runUntil([&] { return game.settings().pausing; }, 70ms));
+    EXPECT_TRUE(game.settings().doShowFail);
+    game.runFor(70ms);
+    EXPECT_FALSE(game.settings().doShowFail);
+    EXPECT_FALSE(game.shows(ThemeButton::next));
+}
+
+TEST(Overlay, RestartAndMenuBothEndThePause) {
+    BlankGame game;
+    pause(game);
+    game.tapButton(ThemeButton::restart);
+    game.awaitScene();
+    EXPECT_EQ(game.timesBuilt, 2);
+    EXPECT_FALSE(game.settings().pausing);
+
+    pause(game);
+    game.tapButton(ThemeButton::menu);
+    game.awaitScene(game.settings().scnmnu);
+    EXPECT_FALSE(game.settings().pausing);
+}
+
+TEST(Overlay, TheDebugButtonClearsTheLevelAndNextRebuildsIt) {
+    BlankGame game({.DEBUG_ON = true, .debug = {DEBUG_ClearFail, DEBUG_ShowFPS}});
+    game.tap(*game.imagesOf(ThemeButton::debugResult).front());
+    game.runFor(100ms);
+    game.screenshot("overlay-clear");
+    EXPECT_TRUE(game.showsText("60"));
+    game.tapButton(ThemeButton::next);
+    game.awaitScene();
+    EXPECT_EQ(game.timesBuilt, 2);
+    EXPECT_FALSE(game.settings().lvdone);
+}
+
+TEST(Overlay, InAMenuOnePanelReplacesTheOtherAndShieldsTheScene) {
+    Driver game({.ADS_ON = false});
+    const Settings& settings = game.kit().settings;
+    game.tapButton(ThemeButton::settings);
+    game.tapButton(ThemeButton::credits);
+    EXPECT_FALSE(settings.stnshow);
+    EXPECT_TRUE(settings.crdshow);
+
+    game.tapButton(ThemeButton::twitter);
+    EXPECT_THAT(game.device().openedUrls, testing::ElementsAre(settings.lnk_tt));
+    game.tapButton(ThemeButton::leaderboard);
+    EXPECT_FALSE(game.engine().scenes.changing());
+
+    game.tapButton(ThemeButton::credits);
+    game.tapButton(ThemeButton::leaderboard);
+    EXPECT_TRUE(game.engine().scenes.changing());
+}
+
+TEST(Overlay, TheSlidersSetTheirOwnChannelsAndOutliveARestart) {
+    Driver game({.ADS_ON = false});
+    game.tapButton(ThemeButton::settings);
+    const std::vector<Slider*> sliders = game.visible<Slider>();
+    game.drag(sliders[0]->screenPointOf(75), sliders[0]->screenPointOf(20));
+    game.drag(sliders[1]->screenPointOf(75), sliders[1]->screenPointOf(100));
+
+    game.restart();
+    EXPECT_FLOAT_EQ(game.engine().audio.volume(kMusicChannels), 0.2f);
+    EXPECT_FLOAT_EQ(game.engine().audio.volume(kMusicChannels + 1), 1);
+}
+
+TEST(Overlay, TheTutorialTakesEveryTouchUntilPlay) {
+    BlankGame game;
+    game.kit().overlay.newLayer(game.view(), "Title", "1. Rule");
+    game.settings().pausing = true;
+    game.tapButton(ThemeButton::pause);
+    EXPECT_FALSE(game.settings().adsshow);
+
+    game.tapButton(ThemeButton::play);
+    EXPECT_FALSE(game.showsText("Title"));
+    EXPECT_FALSE(game.settings().pausing);
+    EXPECT_TRUE(game.settings().resuming);
+}
+
+class OverlayPanels : public testing::TestWithParam<const char*> {};
+
+TEST_P(OverlayPanels, FitOnTheSmallestScreen) {
+    BlankGame game({.APP_MODE = GetParam()}, {.screenShape = {480, 320}});
+    const auto check = [&](const char* panel) {
+        game.runFor(600ms);
+        game.screenshot(fmt::format("overlay-{}-{}", GetParam(), panel));
+        const Rect frame = game.find(ThemeFrame::panel).screenBounds();
+        EXPECT_EQ(frame.intersected(game.screen().visible().grown(0.5)), frame) << panel;
+    };
+    game.tapButton(ThemeButton::pause);
+    check("promotion");
+    game.tapButton(ThemeButton::settings);
+    check("settings");
+
+    game.gotoScene(game.settings().scnmnu);
+    game.tapButton(ThemeButton::credits);
+    check("credits");
+    game.tapButton(ThemeButton::settings);
+    check("menu-settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothThemes, OverlayPanels, testing::Values("TRsc"));
+
+}  // namespace
+}  // namespace tufflo::test
