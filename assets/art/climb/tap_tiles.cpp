@@ -89,8 +89,9 @@ void drawLeafScrap(const Canvas& canvas, int variant) {
     drawLeaf(canvas.at({0, 11}), {3.0 * variant, -22}, variant == 0 ? kLime : kGreen, 1);
 }
 
+// These grow and linger by the hundred over the next tile to tap, which must show through them.
 void drawCloudScrap(const Canvas& canvas, int variant) {
-    canvas.paint(puff({}, 12 - 3 * variant, 10 - 2 * variant, 7, variant), kCloud, {.outline = 0});
+    canvas.fill(puff({}, 7 - 2 * variant, 5 - variant, 7, variant), kCloud.base.faded(0.45));
 }
 
 void drawSplinter(const Canvas& canvas, int variant) {

@@ -42,12 +42,19 @@ MenuScene::MenuScene(Stage& stage, Climb& climb) : BareMenuScene(stage, climb) {
     settings.bgwld = 1;
     newZSclBG(kit, *this, Backdrop::kDrift);
 
-    // A tall screen's spare room is shared out above and below the mode buttons.
-    genTitle(kit, *this, TitleKind::logo, {screen.DCX, 50 + screen.DT / 2});
+    addHeading();
     addModeButtons(climb);
     addSelectors();
-    addNameField(kit, *this, {screen.DCX, 110 + screen.DT / 4}, 24);
     addBoardButtonAndOverlay();
+}
+
+/// The logo and the name share the room above the mode buttons, which a short screen has little of.
+void MenuScene::addHeading() {
+    const float nameY = 112 + screen.DT / 5;
+    const Rect room{screen.DL, screen.DT + 2, screen.DR, nameY - 12};
+    genTitle(kit, *this, TitleKind::logo, room.centre())
+        .setScale(std::min(1.0f, room.height() / ClimbFrame::logo.height));
+    addNameField(kit, *this, {screen.DCX, nameY}, 24);
 }
 
 void MenuScene::addModeButtons(Climb& climb) {

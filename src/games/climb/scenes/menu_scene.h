@@ -24,6 +24,7 @@ public:
     MenuScene(Stage& stage, Climb& climb);
 
 private:
+    void addHeading();
     void addModeButtons(Climb& climb);
     void addSelectors();
 };

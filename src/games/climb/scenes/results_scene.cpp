@@ -19,7 +19,7 @@ BareResultsScene::BareResultsScene(Stage& stage, GameFamily& family) : GameScene
 
 void BareResultsScene::show(const Outcome& outcome) {
     const Vec2 resultPlace{screen.DCX, screen.DCY + 40};
-    addLabel(kit, *this, outcome.title, 64, {screen.DCX, 76 + screen.DT / 2});
+    addLabel(kit, *this, outcome.title, 64, {screen.DCX, 82 + screen.DT / 2});
     if (outcome.record) addLabel(kit, *this, "New Record!!", 32, resultPlace - Vec2{0, 50});
     addLabel(kit, *this, outcome.result ? plainNumber(*outcome.result) : "Failed!", 48, resultPlace);
     addLabel(kit, *this, "Best: " + outcome.best, 32, resultPlace + Vec2{0, 40});
