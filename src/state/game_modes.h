@@ -49,7 +49,7 @@ inline constexpr std::array kGameModes{
     GameMode{"TBur", "", kParkFamily},
     GameMode{"ZScl", "Zorbi Scalo", kClimbFamily, "zorbi-scalo"},
     GameMode{"ZG", "Zorbi Glido", kFlapFamily, "zorbi-glido"},
-    GameMode{"ZTrk2", "Zorbi Trek 2", kQuestFamily, "zorbi-trek"},
+    GameMode{"ZTrk2", "Zorbi Trek 2", kQuestFamily, "zorbi-trek2"},
     GameMode{"ZFlk", "Zorbi Flicko", kSwipeFamily},
     GameMode{"ZH", "Zorbi Hopper", kHopperFamily},
 };

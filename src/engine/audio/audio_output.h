@@ -23,6 +23,8 @@ public:
     virtual void play(int /*channel*/, Clip&, bool /*looping*/) {}
     virtual void stop(int /*channel*/) {}
     virtual void setVolume(int /*channel*/, float /*volume*/) {}
+    /// Holds every channel, for as long as game time stands still.
+    virtual void setPaused(bool /*paused*/) {}
 };
 
 }  // namespace tufflo

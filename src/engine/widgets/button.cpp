@@ -10,10 +10,19 @@ constexpr float kReach = 8;
 
 }  // namespace
 
-Button::Button(Stage& stage, const Region& normal, std::optional<Region> pressed)
-    : Group(stage), normal_(normal), pressed_(pressed.value_or(normal)), face_(add<Image>(normal)) {
+Button::Button(Stage& stage) : Group(stage) {
     onTouch = [this](const Touch& event) { return touch(event); };
     onTap = [](const Touch&) { return true; };
+}
+
+Button::Button(Stage& stage, const Region& normal, std::optional<Region> pressed) : Button(stage) {
+    normal_ = normal;
+    pressed_ = pressed.value_or(normal);
+    face_ = &add<Image>(normal);
+}
+
+void Button::showPressed(bool pressed) {
+    if (face_) face_->setRegion(pressed ? pressed_ : normal_);
 }
 
 bool Button::touch(const Touch& touch) {
@@ -21,14 +30,14 @@ bool Button::touch(const Touch& touch) {
         if (finger_) return true;
         finger_ = touch.finger;
         stage().touches().setFocus(touch, *this);
-        face_.setRegion(pressed_);
+        showPressed(true);
         callCopyOf(onPress);
         return true;
     }
     if (finger_ != touch.finger) return false;
 
     const bool over = shown() && screenBounds().grown(kReach).contains(touch.position);
-    face_.setRegion(over && !touch.lifted() ? pressed_ : normal_);
+    showPressed(over && !touch.lifted());
     if (touch.lifted()) {
         finger_.reset();
         callCopyOf(over && touch.phase == Touch::Phase::ended ? onRelease : onCancel);

@@ -8,10 +8,11 @@
 
 namespace tufflo {
 
-/// A picture that acts when a finger goes down on it and is lifted on it. It is a group around its picture,
-/// so that a label or a mark can be added to it.
+/// A picture that acts when a finger goes down on it and is lifted on it. It is a group, so a label or a mark can be added to it.
 class Button : public Group {
 public:
+    /// Without a picture: its look is what is added to it.
+    explicit Button(Stage& stage);
     Button(Stage& stage, const Region& normal, std::optional<Region> pressed = {});
 
     /// Every press ends in exactly one of the two others.
@@ -19,14 +20,16 @@ public:
     std::function<void()> onRelease;
     std::function<void()> onCancel;
 
-    Image& face() { return face_; }
+    /// Of a button that was given a picture.
+    Image& face() { return *face_; }
 
 private:
     bool touch(const Touch& touch);
+    void showPressed(bool pressed);
 
     Region normal_;
     Region pressed_;
-    Image& face_;
+    Image* face_ = nullptr;
     std::optional<int> finger_;
 };
 

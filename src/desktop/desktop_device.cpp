@@ -1,0 +1,75 @@
+#include "desktop/desktop_device.h"
+
+#include <SDL_video.h>
+
+#include <fstream>
+#include <random>
+
+#include "desktop/activity_indicator.h"
+#include "desktop/alert_box.h"
+#include "desktop/folders.h"
+#include "engine/display/stage.h"
+
+namespace tufflo {
+namespace {
+
+/// Made up at the first start, so it tells nothing about the machine.
+std::string deviceIdIn(const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / "device-id";
+    std::string id;
+    if (std::ifstream(path) >> id) return id;
+
+    std::random_device chance;
+    id = fmt::format("{:08x}{:08x}", chance(), chance());
+    std::ofstream(path) << id << '\n';
+    return id;
+}
+
+DeviceFacts factsFor(const std::string& name) {
+    const std::filesystem::path documents = makeDocumentsFolder(name);
+    return {.platform = Platform::gnuLinux,
+            .environment = Environment::simulator,
+            .deviceId = deviceIdIn(documents),
+            .documentsFolder = documents,
+            .temporaryFolder = makeTemporaryFolder(name)};
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(const std::string& name, Console console)
+    : OutsideDevice(factsFor(name), std::move(console)), name_(name) {}
+
+void DesktopDevice::showOn(Stage& stage) {
+    layer_ = stage.front();
+    indicator_ = layer_->add<ActivityIndicator>();
+    indicator_->visible = false;
+}
+
+// The rest concerns what a desktop does not have, or does anyway.
+void DesktopDevice::configure(const SystemSettings& settings) {
+    (settings.idleTimer ? SDL_EnableScreenSaver : SDL_DisableScreenSaver)();
+}
+
+bool DesktopDevice::saveScreenToPhotoLibrary(Stage& stage) {
+    try {
+        const std::filesystem::path folder = makePicturesFolder();
+        for (int number = 1;; ++number) {
+            const std::filesystem::path path = folder / fmt::format("{}-{}.png", name_, number);
+            if (!exists(path)) return stage.saveScreen(path);
+        }
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+void DesktopDevice::poll() {
+    OutsideDevice::poll();
+    if (!layer_) return;
+    indicator_->visible = busy_;
+    if (!alert_ && !waitingAlerts_.empty()) {
+        alert_ = layer_->add<AlertBox>(std::move(waitingAlerts_.front()));
+        waitingAlerts_.pop_front();
+    }
+}
+
+}  // namespace tufflo

@@ -1,0 +1,52 @@
+#include "desktop/folders.h"
+
+#include <cstdlib>
+
+namespace tufflo {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The convention counts a relative path as no value.
+fs::path userFolder(const char* variable, const char* inHome) {
+    if (const char* value = std::getenv(variable); value && fs::path(value).is_absolute()) return value;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / inHome;
+    throw Fault("Neither {} nor HOME names a folder for the game's files", variable);
+}
+
+fs::path made(fs::path folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw Fault("Cannot make the folder {}: {}", folder.string(), error.message());
+    return folder;
+}
+
+}  // namespace
+
+fs::path findAssetFolder() {
+    const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path installed = prefix / "share/tufflo";
+    const fs::path built = prefix / "assets";
+    if (fs::is_directory(installed)) return installed;
+    if (fs::is_directory(built)) return built;
+    throw Fault("Cannot find the assets in {} or {}", built.string(), installed.string());
+}
+
+std::string folderNameOf(const BuildSwitches& switches) {
+    const std::string program(switches.mode().program);
+    return switches.isPaid() ? fmt::format("{}-plus{}", program, switches.APP_PLUS) : program;
+}
+
+fs::path makeDocumentsFolder(const std::string& name) {
+    return made(userFolder("XDG_DATA_HOME", ".local/share") / "tufflo" / name);
+}
+
+fs::path makeTemporaryFolder(const std::string& name) {
+    return made(userFolder("XDG_CACHE_HOME", ".cache") / "tufflo" / name);
+}
+
+fs::path makePicturesFolder() {
+    return made(userFolder("XDG_PICTURES_DIR", "Pictures"));
+}
+
+}  // namespace tufflo

@@ -1,0 +1,109 @@
+#include "desktop/game_loop.h"
+
+#include <SDL_events.h>
+
+#include <cctype>
+#include <thread>
+
+namespace tufflo {
+namespace {
+
+std::string nameOf(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key);
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return name;
+}
+
+}  // namespace
+
+void GameLoop::run() {
+    engine_.deliver(SystemEvent::start);
+    while (!closed_) {
+        awaitFrame();
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        for (int steps = pacer_.takeSteps(); steps > 0; --steps) engine_.step();
+        engine_.stage.draw();
+        window_.present();
+        if (minimised_) awaitReturn();
+    }
+    engine_.deliver(SystemEvent::exit);
+}
+
+void GameLoop::awaitFrame() {
+    countTime();
+    std::this_thread::sleep_for(pacer_.untilDue());
+    countTime();
+}
+
+void GameLoop::awaitReturn() {
+    audio_.setPaused(true);
+    for (SDL_Event event; minimised_ && !closed_ && SDL_WaitEvent(&event);) handle(event);
+    audio_.setPaused(false);
+    countedUntil_ = Clock::now();
+}
+
+void GameLoop::countTime() {
+    const Clock::time_point now = Clock::now();
+    pacer_.pass(now - std::exchange(countedUntil_, now));
+}
+
+void GameLoop::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: handle(event.window); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: handle(event.key); break;
+        case SDL_TEXTINPUT: engine_.deliverText(event.text.text); break;
+        case SDL_MOUSEWHEEL:
+            engine_.deliver(Wheel{pointer_, {event.wheel.preciseX, -event.wheel.preciseY}});
+            break;
+        case SDL_MOUSEMOTION:
+            movePointer(event.motion.x, event.motion.y);
+            if (pressed_) touch(Touch::Phase::moved);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            movePointer(event.button.x, event.button.y);
+            touch(event.type == SDL_MOUSEBUTTONDOWN ? Touch::Phase::began : Touch::Phase::ended);
+            break;
+        default: break;
+    }
+}
+
+void GameLoop::handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; [[fallthrough]];
+        case SDL_WINDOWEVENT_FOCUS_LOST: setSuspended(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setSuspended(false); [[fallthrough]];
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: minimised_ = false; break;
+        default: break;
+    }
+}
+
+void GameLoop::handle(const SDL_KeyboardEvent& event) {
+    const std::string name = nameOf(event.keysym.sym);
+    engine_.deliver(Key{event.type == SDL_KEYDOWN ? Key::Phase::down : Key::Phase::up, name});
+}
+
+// The bars beside a window of another shape are no part of the screen, so no touch begins on them.
+void GameLoop::touch(Touch::Phase phase) {
+    const Touch touch{phase, pointer_};
+    const bool begins = phase == Touch::Phase::began && engine_.stage.screen().visible().contains(pointer_);
+    if (!begins && !pressed_) return;
+    pressed_ = !touch.lifted();
+    engine_.deliver(touch);
+}
+
+void GameLoop::movePointer(int x, int y) {
+    pointer_ = engine_.stage.fromPixels(window_.toPixels({x, y}));
+}
+
+void GameLoop::setSuspended(bool suspended) {
+    if (std::exchange(suspended_, suspended) == suspended) return;
+    if (suspended) touch(Touch::Phase::cancelled);
+    engine_.deliver(suspended ? SystemEvent::suspend : SystemEvent::resume);
+}
+
+}  // namespace tufflo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+
+#include "desktop/frame_pacer.h"
+#include "desktop/window.h"
+#include "engine/engine.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+
+namespace tufflo {
+
+/// Runs an engine in a window in real time. The mouse is its finger; losing the focus or being minimised
+/// suspends it, and time spent minimised does not pass.
+class GameLoop {
+public:
+    GameLoop(Window& window, AudioOutput& audio, Engine& engine)
+        : window_(window), audio_(audio), engine_(engine) {}
+
+    /// From the start event to the exit event, which closing the window, SIGINT and SIGTERM bring about.
+    void run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void awaitFrame();
+    void awaitReturn();
+    void countTime();
+    void handle(const SDL_Event& event);
+    void handle(const SDL_WindowEvent& event);
+    void handle(const SDL_KeyboardEvent& event);
+    void touch(Touch::Phase phase);
+    void movePointer(int x, int y);
+    void setSuspended(bool suspended);
+
+    Window& window_;
+    AudioOutput& audio_;
+    Engine& engine_;
+    FramePacer pacer_;
+    Clock::time_point countedUntil_ = Clock::now();
+    Vec2 pointer_;
+    bool pressed_ = false;
+    bool suspended_ = false;
+    bool minimised_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace tufflo
