@@ -1,0 +1,87 @@
+#include "desktop/desktop_device.h"
+
+#include <gmock/gmock.h>
+
+#include "desktop/folders.h"
+#include "engine/display/shapes.h"
+#include "support/rig.h"
+
+namespace tufflo::test {
+namespace {
+
+/// A home of its own, for as long as it lasts.
+class Home : public ScratchFolder {
+public:
+    Home() {
+        for (const auto& [variable, folder] : kFolders) setenv(variable, (path() / folder).c_str(), 1);
+    }
+    ~Home() {
+        for (const auto& [variable, folder] : kFolders) unsetenv(variable);
+    }
+
+private:
+    static constexpr std::pair<const char*, const char*> kFolders[]{
+        {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"}, {"XDG_PICTURES_DIR", "pictures"}};
+};
+
+class Desktop : public testing::Test {
+protected:
+    Desktop() {
+        Node& game = rig.root().addAt<Rectangle>(rig.screen().centre(), Vec2{600, 600}, Color{0.5f, 0.8f, 0.3f});
+        game.onTap = [this](const Touch&) { return ++tapsOnTheGame > 0; };
+        game.everyFrame([this] { device.poll(); });
+        device.showOn(rig.stage());
+    }
+
+    Home home;
+    EngineRig rig;
+    DesktopDevice device{"game", rig.engine().console};
+    int tapsOnTheGame = 0;
+};
+
+TEST_F(Desktop, AlertsWaitTheirTurnAndKeepTouchesFromTheGame) {
+    std::vector<int> answers;
+    const Callback<int> note{rig.root(), [&](int button) { answers.push_back(button); }};
+    device.showAlert({"Rate us", "Do you like this game?", {"Yes", "Remind me later", "No"}, note});
+    device.showAlert({"Connection Failed", "Please connect to Internet and try again", {"OK"}, note});
+
+    rig.runFor(200ms);
+    rig.screenshot("alert-choice");
+    rig.tap({0, 0});
+    rig.pressKey("return");
+    EXPECT_FALSE(rig.showsText("Connection Failed"));
+    rig.tapText("No");
+
+    rig.runFor(200ms);
+    rig.screenshot("alert-notice");
+    rig.pressKey("return");
+    EXPECT_THAT(answers, testing::ElementsAre(2, 0));
+    EXPECT_EQ(tapsOnTheGame, 0);
+    rig.tap({0, 0});
+    EXPECT_EQ(tapsOnTheGame, 1);
+}
+
+TEST_F(Desktop, TheActivityIndicatorTakesTouchesOnlyWhileItShows) {
+    for (const bool shown : {true, false}) {
+        device.setActivityIndicator(shown);
+        rig.step();
+        if (shown) rig.screenshot("activity-indicator");
+        rig.tap({0, 0});
+        EXPECT_EQ(tapsOnTheGame, shown ? 0 : 1);
+    }
+}
+
+TEST_F(Desktop, AScreenCaptureOverwritesNoEarlierOne) {
+    EXPECT_TRUE(device.saveScreenToPhotoLibrary(rig.stage()));
+    EXPECT_TRUE(device.saveScreenToPhotoLibrary(rig.stage()));
+    EXPECT_TRUE(exists(home.path() / "pictures/game-2.png"));
+}
+
+TEST_F(Desktop, EveryModeAndEditionHasItsOwnDocuments) {
+    EXPECT_EQ(device.documentsFolder, home.path() / "data/tufflo/game");
+    EXPECT_EQ(folderNameOf({.APP_MODE = "TJog"}), "tufflo-jog");
+    EXPECT_EQ(folderNameOf({.APP_MODE = "ZG", .APP_PLUS = 2}), "zorbi-glido-plus2");
+}
+
+}  // namespace
+}  // namespace tufflo::test

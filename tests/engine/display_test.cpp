@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/display/shapes.h"
+#include "engine/render/picture_library.h"
+#include "support/colors.h"
+#include "support/rig.h"
+
+namespace tufflo::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Display : public testing::Test {
+protected:
+    /// Saves a picture of squares of 16 pixels, side by side.
+    std::string paint(const char* name, std::initializer_list<Color> squares, int density = 1) {
+        const Vec2 square = Vec2{16, 16} * (density / rig.stage().pixelScale());
+        Group& group = rig.root().add<Group>();
+        for (const Color color : squares) {
+            group.addAt<Rectangle>({square.x * group.children().size(), 0}, square, color).anchor = {0, 0};
+        }
+        const std::string path = folder.path() / name;
+        EXPECT_TRUE(rig.stage().save(group, path));
+        group.remove();
+        return path;
+    }
+
+    ScratchFolder folder;
+    EngineRig rig;
+};
+
+TEST(ScreenMetrics, ShowMoreOnTheSidesThatAScreenHasToSpare) {
+    EXPECT_EQ(ScreenMetrics(Orientation::landscape, {640, 1136}).visible(), (Rect{-44, 0, 524, 320}));
+    EXPECT_EQ(ScreenMetrics(Orientation::portrait, {640, 960}).visible(), (Rect{0, 0, 320, 480}));
+    EXPECT_EQ(ScreenMetrics(Orientation::portrait, {1024, 768}).visible(), (Rect{-20, 0, 340, 480}));
+}
+
+TEST_F(Display, AGroupPassesOnItsPlaceTintAndAlpha) {
+    Group& group = rig.root().addAt<Group>({100, 100});
+    group.rotation = 90;
+    group.tint = kRed;
+    group.alpha = 0.5f;
+    group.addAt<Rectangle>({50, 0}, Vec2{20, 20});
+
+    EXPECT_THAT(rig.colorAt({100, 150}), LooksLike(Color{0.5, 0, 0}));
+    EXPECT_THAT(rig.colorAt({150, 100}), LooksLike(kBlack));
+}
+
+TEST_F(Display, ContainersClipWithinOneAnotherAndNothingAfterThem) {
+    auto& outer = rig.root().addAt<Container>({100, 100}, Vec2{100, 100});
+    outer.addAt<Container>({50, 0}, Vec2{100, 20}).add<Rectangle>(Vec2{500, 500}, kRed);
+    rig.root().addAt<Rectangle>({300, 100}, Vec2{10, 10}, kBlue);
+
+    EXPECT_THAT(rig.colorAt({125, 100}), LooksLike(kRed));
+    EXPECT_THAT(rig.colorAt({175, 100}), LooksLike(kBlack));
+    EXPECT_THAT(rig.colorAt({125, 120}), LooksLike(kBlack));
+    EXPECT_THAT(rig.colorAt({300, 100}), LooksLike(kBlue));
+}
+
+TEST_F(Display, AConcavePolygonLeavesItsNotchOpen) {
+    rig.root().addAt<Polygon>({100, 100}, std::vector<Vec2>{{0, 0}, {40, -40}, {40, 40}, {-40, 40}, {-40, -40}});
+    EXPECT_THAT(rig.colorAt({100, 80}), LooksLike(kBlack));
+    EXPECT_THAT(rig.colorAt({130, 90}), LooksLike(kWhite));
+}
+
+TEST_F(Display, AMaskShowsItsNodeOnlyUnderWhite) {
+    rig.stage().background = kBlue;
+    const std::string mask = paint("mask.jpg", {kWhite, kBlack});
+    Node& node = rig.root().addAt<Rectangle>({100, 100}, Vec2{200, 200}, kRed);
+    rig.stage().applyMask(node, mask, 2);
+
+    EXPECT_THAT(rig.colorAt({84, 100}), LooksLike(kRed));
+    EXPECT_THAT(rig.colorAt({116, 100}), LooksLike(kBlue));
+    EXPECT_THAT(rig.colorAt({84, 130}), LooksLike(kBlue));
+}
+
+TEST_F(Display, ASheetKeepsItsMeasuresInEveryResolution) {
+    const std::string sheet = paint("sheet.png", {kBlack, kRed});
+    paint("sheet@2x.png", {kBlack, kGreen}, 2);
+    paint("sheet@4x.png", {kBlack, kBlue}, 4);
+    PictureLibrary& pictures = rig.stage().pictures();
+    const Image& image = rig.root().addAt<Image>({100, 100}, pictures.load(sheet).frame({16, 16}, 2));
+
+    for (const auto& [scale, color] : {std::pair{1.4f, kRed}, {1.5f, kGreen}, {3, kBlue}}) {
+        pictures.setPixelScale(scale);
+        const auto shot = rig.stage().capture(image);
+        rig.root().addAt<Image>(rig.screen().centre(), shot);
+        EXPECT_THAT(rig.colorAt({94, 106}), LooksLike(color)) << scale;
+        EXPECT_THAT(rig.colorAt({110, 100}), LooksLike(kBlack)) << scale;
+    }
+}
+
+TEST_F(Display, TextWrapsAtBlanksAndInsideAWordThatIsTooLong) {
+    const auto extentOf = [&](const char* text, float width) {
+        return rig.root().add<Text>(text, TextStyle{.size = 20, .width = width}).extent();
+    };
+    const Vec2 word = extentOf("sheep", 0);
+    EXPECT_EQ(extentOf("sheep sheep sheep", word.x * 1.5f), word * Vec2(1, 3));
+    EXPECT_EQ(extentOf("sheep\nsheep", 0), word * Vec2(1, 2));
+    EXPECT_EQ(extentOf("sheepsheep", word.x + 1), word * Vec2(1, 2));
+}
+
+TEST_F(Display, TextIsDrawnWhereItsAlignmentPutsIt) {
+    for (const auto& [align, x] : {std::pair{Align::left, 10}, {Align::center, 100}, {Align::right, 190}}) {
+        Node& text = rig.root().addAt<Text>({100, 100}, "■", TextStyle{.size = 24, .align = align, .width = 200});
+        for (const int probe : {10, 100, 190}) {
+            EXPECT_THAT(rig.colorAt({probe, 100}), LooksLike(probe == x ? kWhite : kBlack)) << x;
+        }
+        text.remove();
+    }
+}
+
+TEST_F(Display, AMissingOrDamagedPictureIsAFaultThatNamesIt) {
+    const std::string damaged = paint("damaged.png", {kRed});
+    std::filesystem::resize_file(damaged, 50);
+    for (const std::string& name : {damaged, std::string("_img/missing.png")}) {
+        EXPECT_THAT([&] { rig.root().add<Image>(name); }, ThrowsMessage<Fault>(HasSubstr(name)));
+    }
+}
+
+TEST_F(Display, ADamagedFontIsAFaultThatNamesIt) {
+    std::filesystem::create_directory(folder.path() / "fonts");
+    std::ofstream(folder.path() / "fonts/game.otf") << "no font";
+    EXPECT_THAT([&] { EngineRig({.assetFolder = folder.path()}); }, ThrowsMessage<Fault>(HasSubstr("game.otf")));
+}
+
+}  // namespace
+}  // namespace tufflo::test
