@@ -47,7 +47,8 @@ AlertBox::AlertBox(Stage& stage, Alert alert) : Group(stage), alert_(std::move(a
     box.tween({.time = 120ms, .easing = easing::outQuad, .scale = Vec2{fit, fit}});
 
     stage.keyboard().onKey.listen(*this, [this](const Key& key) {
-        const bool dismisses = key.phase == Key::Phase::down && (key.name == "return" || key.name == "escape");
+        const bool dismisses =
+            key.phase == Key::Phase::down && (key.name == "return" || key.name == "escape");
         if (dismisses && alert_.buttons.size() == 1) answer(0);
     });
 }

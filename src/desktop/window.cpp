@@ -19,7 +19,8 @@ SDL_Point toPoint(Vec2 size) {
 float openingScale(Vec2 area) {
     SDL_Rect room;
     if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kOpeningScale;
-    return std::clamp(std::min(room.w / area.x, (room.h - kTitleBarRoom) / area.y), kLeastScale, kOpeningScale);
+    return std::clamp(std::min(room.w / area.x, (room.h - kTitleBarRoom) / area.y), kLeastScale,
+                      kOpeningScale);
 }
 
 }  // namespace
@@ -45,11 +46,13 @@ void Window::Close::operator()(SDL_Window* window) const {
 Window::Window(const WindowOptions& options) : video_(std::make_unique<Video>(options.program)) {
     // Hidden at first, since making the renderer may make the window anew.
     const SDL_Point size = toPoint(options.area * openingScale(options.area));
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                   size.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.x, size.y,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw Fault("Cannot open a window on the display: {}", SDL_GetError());
 
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer_) throw Fault("Cannot draw on the display: {}", SDL_GetError());
 
     const SDL_Point least = toPoint(options.area * kLeastScale);

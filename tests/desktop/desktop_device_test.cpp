@@ -27,7 +27,8 @@ private:
 class Desktop : public testing::Test {
 protected:
     Desktop() {
-        Node& game = rig.root().addAt<Rectangle>(rig.screen().centre(), Vec2{600, 600}, Color{0.5f, 0.8f, 0.3f});
+        Node& game =
+            rig.root().addAt<Rectangle>(rig.screen().centre(), Vec2{600, 600}, Color{0.5f, 0.8f, 0.3f});
         game.onTap = [this](const Touch&) { return ++tapsOnTheGame > 0; };
         game.everyFrame([this] { device.poll(); });
         device.showOn(rig.stage());

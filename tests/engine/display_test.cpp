@@ -61,7 +61,8 @@ TEST_F(Display, ContainersClipWithinOneAnotherAndNothingAfterThem) {
 }
 
 TEST_F(Display, AConcavePolygonLeavesItsNotchOpen) {
-    rig.root().addAt<Polygon>({100, 100}, std::vector<Vec2>{{0, 0}, {40, -40}, {40, 40}, {-40, 40}, {-40, -40}});
+    rig.root().addAt<Polygon>({100, 100},
+                              std::vector<Vec2>{{0, 0}, {40, -40}, {40, 40}, {-40, 40}, {-40, -40}});
     EXPECT_THAT(rig.colorAt({100, 80}), LooksLike(kBlack));
     EXPECT_THAT(rig.colorAt({130, 90}), LooksLike(kWhite));
 }
@@ -105,7 +106,8 @@ TEST_F(Display, TextWrapsAtBlanksAndInsideAWordThatIsTooLong) {
 
 TEST_F(Display, TextIsDrawnWhereItsAlignmentPutsIt) {
     for (const auto& [align, x] : {std::pair{Align::left, 10}, {Align::center, 100}, {Align::right, 190}}) {
-        Node& text = rig.root().addAt<Text>({100, 100}, "■", TextStyle{.size = 24, .align = align, .width = 200});
+        Node& text =
+            rig.root().addAt<Text>({100, 100}, "■", TextStyle{.size = 24, .align = align, .width = 200});
         for (const int probe : {10, 100, 190}) {
             EXPECT_THAT(rig.colorAt({probe, 100}), LooksLike(probe == x ? kWhite : kBlack)) << x;
         }
@@ -124,7 +126,8 @@ TEST_F(Display, AMissingOrDamagedPictureIsAFaultThatNamesIt) {
 TEST_F(Display, ADamagedFontIsAFaultThatNamesIt) {
     std::filesystem::create_directory(folder.path() / "fonts");
     std::ofstream(folder.path() / "fonts/game.otf") << "no font";
-    EXPECT_THAT([&] { EngineRig({.assetFolder = folder.path()}); }, ThrowsMessage<Fault>(HasSubstr("game.otf")));
+    EXPECT_THAT([&] { EngineRig({.assetFolder = folder.path()}); },
+                ThrowsMessage<Fault>(HasSubstr("game.otf")));
 }
 
 }  // namespace

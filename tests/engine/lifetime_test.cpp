@@ -18,7 +18,8 @@ struct LateCall {
 
 const LateCall kLateCalls[]{
     {"timer", [](Rig&, Node& node, auto call) { node.every(50ms, call); }},
-    {"managed_timer", [](Rig& rig, Node& node, auto call) { rig.engine().transitionManager.every(node, 50ms, call); }},
+    {"managed_timer",
+     [](Rig& rig, Node& node, auto call) { rig.engine().transitionManager.every(node, 50ms, call); }},
     {"tween", [](Rig&, Node& node, auto call) { node.tween({.time = 50ms, .x = 5, .onComplete = call}); }},
     {"frame_listener", [](Rig&, Node& node, auto call) { node.everyFrame(call); }},
     {"sound",
@@ -33,13 +34,17 @@ const LateCall kLateCalls[]{
          world.addBody(node.parent()->addAt<Rectangle>({100, 160}, Vec2{200, 10}), {.type = BodyType::fixed});
      }},
     {"alert",
-     [](Rig& rig, Node& node, auto call) { rig.device().showAlert({.onAnswer = {node, [call](int) { call(); }}}); },
+     [](Rig& rig, Node& node, auto call) {
+         rig.device().showAlert({.onAnswer = {node, [call](int) { call(); }}});
+     },
      [](Rig& rig) {
          rig.device().answerAlert();
          rig.step();
      }},
     {"system_event",
-     [](Rig& rig, Node& node, auto call) { rig.engine().onSystemEvent.listen(node, [call](SystemEvent) { call(); }); },
+     [](Rig& rig, Node& node, auto call) {
+         rig.engine().onSystemEvent.listen(node, [call](SystemEvent) { call(); });
+     },
      [](Rig& rig) {
          rig.send(SystemEvent::suspend);
          rig.send(SystemEvent::resume);
@@ -118,7 +123,8 @@ TEST_P(LateCalls, MayChangeTheScene) {
     EXPECT_EQ(rig.sceneName(), "second");
 }
 
-INSTANTIATE_TEST_SUITE_P(, LateCalls, testing::ValuesIn(kLateCalls), [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(, LateCalls, testing::ValuesIn(kLateCalls),
+                         [](const auto& row) { return row.param.name; });
 
 TEST(Lifetime, ARemovedNodeIsFreedOnlyAfterTheEvent) {
     EngineRig rig;

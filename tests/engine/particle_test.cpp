@@ -56,7 +56,8 @@ TEST_F(Particles, OfALoopingEmitterKeepComingUntilItIsStopped) {
 }
 
 TEST_F(Particles, FlyTheEmittersWayAndFadeAfterTheirDelay) {
-    Emitter& emitter = emitterOf({.speed = {100}, .opacity = {.fadeOut = -1, .fadeOutDelay = 500ms}, .life = 9s}, {1});
+    Emitter& emitter =
+        emitterOf({.speed = {100}, .opacity = {.fadeOut = -1, .fadeOutDelay = 500ms}, .life = 9s}, {1});
     emitter.direction = 90;
     emitter.startOnce();
     emitter.source = {};

@@ -18,7 +18,8 @@ protected:
 
 TEST_F(Time, ARepeatingTimerDoesNotDriftAndStopsAfterItsCount) {
     std::vector<int> frames;
-    node.every(60ms, [&] { frames.push_back(frame()); }, 5);
+    node.every(
+        60ms, [&] { frames.push_back(frame()); }, 5);
     rig.runFor(1s);
     EXPECT_THAT(frames, ElementsAre(4, 8, 11, 15, 18));
 }

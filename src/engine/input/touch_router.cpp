@@ -17,13 +17,24 @@ bool handles(Node& node, Node::Handler<Event> Node::*handler, const Event& event
     return copy && copy(event);
 }
 
-/// The nodes are gathered first, since handlers change the tree.
+/// They are gathered before any is offered an event, since handlers change the tree.
+std::vector<Node*> nodesUnder(Node& top, Vec2 point) {
+    std::vector<Node*> hits;
+    top.gatherHits(point, hits);
+    return hits;
+}
+
 template <class Event>
 bool offer(Node& top, Node::Handler<Event> Node::*handler, const Event& event) {
-    std::vector<Node*> hits;
-    top.gatherHits(event.position, hits);
-    return std::ranges::any_of(hits,
+    return std::ranges::any_of(nodesUnder(top, event.position),
                                [&](Node* node) { return node->alive() && handles(*node, handler, event); });
+}
+
+/// The tap that closes a panel belongs to that panel, not to what lay below it.
+void offerTap(const std::vector<Node*>& nodes, const Touch& touch) {
+    for (Node* node : nodes) {
+        if (node->alive() ? handles(*node, &Node::onTap, touch) : node->onTap != nullptr) return;
+    }
 }
 
 }  // namespace
@@ -41,10 +52,11 @@ void TouchRouter::deliver(Touch touch) {
 
     touch.start = finger->latest.start;
     finger->latest = touch;
+    const bool taps =
+        touch.phase == Touch::Phase::ended && (touch.position - touch.start).length() <= kTapSlack;
+    const std::vector<Node*> tapped = taps ? nodesUnder(top_, touch.position) : std::vector<Node*>();
     route(touch);
-    if (touch.phase == Touch::Phase::ended && (touch.position - touch.start).length() <= kTapSlack) {
-        offer(top_, &Node::onTap, touch);
-    }
+    offerTap(tapped, touch);
     if (touch.lifted()) std::erase_if(fingers_, isThisFinger);
 }
 

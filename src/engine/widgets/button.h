@@ -8,7 +8,8 @@
 
 namespace tufflo {
 
-/// A picture that acts when a finger goes down on it and is lifted on it. It is a group, so a label or a mark can be added to it.
+/// A picture that acts when a finger goes down on it and is lifted on it. It is a group, so a label or a mark
+/// can be added to it.
 class Button : public Group {
 public:
     /// Without a picture: its look is what is added to it.
