@@ -130,7 +130,7 @@ TEST(CrossPromotion, FitsEveryScreenWithoutOverlaps) {
                 rig.screenshot(shot);
                 std::vector<Rect> taken;
                 for (const Image* image : rig.visible<Image>()) {
-                    // A picture has a clear margin.
+                    // On the narrowest screen the logo's ribbon tucks under the promotion.
                     const Rect area = image->screenBounds().grown(-8);
                     EXPECT_EQ(area.intersected(rig.screen().visible()).size(), area.size()) << shot;
                     for (const Rect& other : taken) EXPECT_FALSE(area.overlaps(other)) << shot;
