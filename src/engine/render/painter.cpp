@@ -64,6 +64,11 @@ void Painter::draw(const Region& region, const Placement& placement, Blend blend
     // The software renderer cuts fractions off, and a division may come out a hair short.
     // One corner beyond the texture, and SDL would drop the whole batch.
     if (software_) texels = texels.moved({0.01f, 0.01f}).intersected(Rect::at({}, texture.pixelSize()));
+    // It also takes a quad that is turned by exactly a quarter for an upright one, unless that leans a hair.
+    if (software_ && transform.xAxis.x == 0) {
+        transform.xAxis.x = 1e-4f;
+        transform.origin += {0.01f, 0.01f};
+    }
 
     const bool covers = blend == Blend::normal && region.opaque && placement.tint.a >= 1;
     use(&texture, covers ? Blend::none : blend);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frames/theme.h"
+#include "games/park/scenes/play_scene.h"
+#include "support/driver.h"
+
+namespace tufflo::test {
+
+/// A park game, at its tutorial card.
+class ParkGame : public Driver {
+public:
+    explicit ParkGame(BuildSwitches switches = {}, RigOptions options = {})
+        : Driver(std::move(switches), std::move(options)) {
+        gotoScene(kit().settings.scngp);
+    }
+
+    park::Field& field() { return scene<park::PlayScene>().field(); }
+    park::GameState& state() { return field().state; }
+    /// The mode being played, which must be a `T`.
+    template <class T>
+    T& mode() {
+        return dynamic_cast<T&>(scene<park::PlayScene>().mode());
+    }
+
+    void closeTutorial() {
+        tapButton(ThemeButton::play);
+        step(2);
+    }
+};
+
+}  // namespace tufflo::test

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "games/park/modes/rescue/rescue_mode.h"
+#include "games/park/park_game.h"
+
+namespace tufflo::test {
+namespace {
+
+using namespace park;
+
+constexpr Vec2 kScreenShapes[]{{480, 320}, {568, 320}, {480, 360}};
+
+/// A rescue game that has begun.
+class Rescue : public ParkGame {
+public:
+    explicit Rescue(RigOptions options = {}) : ParkGame({}, std::move(options)) { closeTutorial(); }
+
+    RescueMode& rescue() { return mode<RescueMode>(); }
+    Creature& guard() { return field().monkeys[3]; }
+
+    /// Taps the foremost wolf in sight that a tap would hurt, if there is one.
+    void tapAWolf() {
+        const Creature* foremost = nullptr;
+        for (const Creature& wolf : field().pack) {
+            if (wolf.p.isHitten && wolf.p.looks(WolfLook::white)) continue;
+            if (!screen().visible().contains(wolf.screenPosition())) continue;
+            if (!foremost || wolf.position.x < foremost->position.x) foremost = &wolf;
+        }
+        if (foremost) tap(foremost->screenPosition());
+    }
+};
+
+/// One in which no wave comes, and the guard keeps to the top lane.
+class QuietRescue : public Rescue {
+public:
+    explicit QuietRescue(RigOptions options = {}) : Rescue(std::move(options)) {
+        rescue().waves.cntWave = std::numeric_limits<int>::max();
+        guard().placeAt(Cell{3, 4});
+    }
+
+    Creature& send(Spawner::Member member, Cell cell) { return rescue().spawner.spawn(member, cell); }
+    std::pair<int, int> scoreAndLivesLost() { return {state().curScore, rescue().curFail}; }
+};
+
+TEST(Rescue, ScoresAndLosesLivesByWhoGetsAcross) {
+    struct Case {
+        std::string_view what;
+        std::vector<std::pair<Spawner::Member, Cell>> cast;
+        std::pair<int, int> scoreAndLivesLost;
+    };
+    const Case cases[]{
+        {"a sheep is saved", {{Spawner::kPlainSheep, {8, 9}}}, {1, 0}},
+        {"a bomb is saved", {{BombSize::bombM, {8, 9}}}, {3, 0}},
+        {"a wolf gets through", {{WolfLook::plain, {8, 9}}}, {0, 1}},
+        {"the guard's blow costs a point", {{WolfLook::red, {8, 5}}}, {2 - 1, 0}},
+        {"a wolf eats and gets through", {{Spawner::kPlainSheep, {12, 9}}, {WolfLook::red, {13, 9}}}, {0, 2}},
+        {"a wolf bites a bomb", {{BombSize::bombS, {12, 9}}, {WolfLook::red, {13, 9}}}, {2, 0}},
+        {"a sheep flees at the far end", {{Spawner::kPlainSheep, {21, 9}}, {WolfLook::plain, {21, 9}}}, {1, 1}},
+        {"a stray comes back into the lanes", {{Spawner::kPlainSheep, {12, 12}}}, {1, 0}},
+    };
+    for (const Case& each : cases) {
+        QuietRescue game;
+        for (const auto& [member, cell] : each.cast) game.send(member, cell);
+        game.runFor(10s);
+        EXPECT_EQ(game.scoreAndLivesLost(), each.scoreAndLivesLost) << each.what;
+        EXPECT_EQ(game.field().map.spriteCount(), game.field().monkeys.size()) << each.what;
+    }
+}
+
+TEST(Rescue, AWhiteWolfShrugsOffTapsWhileItIsStunnedButABossFeelsEveryMoveOfAFinger) {
+    QuietRescue game;
+    Creature& white = game.send(WolfLook::white, {8, 6});
+    Creature& boss = game.send(WolfLook::boss, {16, 9});
+    const int whiteHp = white.p.hp;
+    const int bossHp = boss.p.hp;
+    for (const Creature* wolf : {&white, &boss}) {
+        game.press(wolf->screenPosition());
+        for (int move = 1; move <= 4; ++move) game.moveTo(wolf->screenPosition() + Vec2{move, 0});
+        game.lift(wolf->screenPosition());
+    }
+    EXPECT_EQ(white.p.hp, whiteHp - 1);
+    EXPECT_EQ(boss.p.hp, bossHp - 5);
+}
+
+TEST(Rescue, ATappedBombKnocksOutTheWolvesInItsReachAndSparesTheSheep) {
+    QuietRescue game;
+    const Creature& bomb = game.send(BombSize::bombM, {12, 8});
+    const Creature& sheep = game.send(Spawner::kPlainSheep, {10, 8});
+    const Creature& boss = game.send(WolfLook::boss, {14, 10});
+    const Creature& far = game.send(WolfLook::plain, {12, 5});
+    game.send(WolfLook::white, {14, 6});
+    game.tap(bomb.screenPosition());
+    game.step(20);
+    game.screenshot("rescue-bomb");
+
+    EXPECT_EQ(game.scoreAndLivesLost(), std::pair(3, 0));
+    EXPECT_TRUE(sheep.p.isHitten && boss.p.isHitten);
+    EXPECT_EQ(sheep.p.hp, 5);
+    EXPECT_GT(boss.p.hp, 0);
+    EXPECT_FALSE(far.p.isHitten);
+}
+
+TEST(Rescue, AFallenWolfDoesNotShieldTheNext) {
+    QuietRescue game;
+    Creature& first = game.send(WolfLook::plain, {12, 8});
+    game.tap(first.screenPosition());
+    Creature& second = game.send(WolfLook::plain, {12, 8});
+    second.placeAt(first.levelPosition() - Vec2{0, 8});
+    game.step();
+    game.tap(second.screenPosition());
+    EXPECT_EQ(game.state().curScore, 2);
+}
+
+TEST(Rescue, APauseHoldsTheCreaturesAndTheWaveClock) {
+    Rescue game;
+    const Creature& wolf = game.rescue().spawner.spawn(WolfLook::plain, {18, 8});
+    game.step(10);
+    game.send(SystemEvent::suspend);
+    ASSERT_TRUE(game.runUntil([&] { return game.kit().settings.pausing; }));
+    game.step();
+
+    const auto snapshot = [&] { return std::tuple(wolf.position.x, wolf.frame(), game.rescue().waves.cntWave); };
+    const auto before = snapshot();
+    game.runFor(1100ms);
+    EXPECT_EQ(snapshot(), before);
+
+    game.tapButton(ThemeButton::resume);
+    ASSERT_TRUE(game.runUntil([&] { return !game.kit().settings.pausing; }));
+    game.step(5);
+    EXPECT_LT(wolf.position.x, std::get<0>(before));
+    EXPECT_TRUE(wolf.isPlaying());
+}
+
+TEST(Rescue, IsPlayedFromTheTitleToTheBoardByTouchesAlone) {
+    Driver game({}, {.seed = 7, .platform = Platform::gnuLinux});
+    const Settings& settings = game.kit().settings;
+    const auto field = [&]() -> Field& { return game.scene<PlayScene>().field(); };
+    if (game.shows(ThemeButton::close)) game.tapButton(ThemeButton::close);
+    game.tapButton(ThemeButton::play);
+    game.awaitScene(settings.scngp);
+    game.screenshot("rescue-tutorial");
+    game.tapButton(ThemeButton::play);
+
+    game.runFor(3s);
+    game.tapButton(ThemeButton::pause);
+    game.runFor(1s);
+    game.screenshot("rescue-pause");
+    game.tapButton(ThemeButton::resume);
+
+    // Enough to beat the last row of the board; then the wolves have their way.
+    while (field().state.curScore < 30) {
+        ASSERT_FALSE(field().state.isOver());
+        for (const Creature& wolf : std::vector(field().pack.begin(), field().pack.end())) {
+            if (wolf.cell().x < 16) game.tap(wolf.screenPosition());
+        }
+        game.step(5);
+    }
+    ASSERT_TRUE(game.runUntil([&] { return field().state.isOver(); }, 60s));
+    game.step(20);
+    game.screenshot("rescue-over");
+    const std::string score = std::to_string(field().state.curScore);
+    game.awaitScene(settings.scngov);
+    EXPECT_TRUE(game.showsText("Score: " + score));
+
+    game.tapButton(ThemeButton::retry);
+    game.awaitScene(settings.scngp);
+    EXPECT_EQ(field().state.curScore, 0);
+
+    game.restart();
+    EXPECT_TRUE(game.showsText("Best: " + score));
+    if (game.shows(ThemeButton::close)) game.tapButton(ThemeButton::close);
+    game.tapButton(ThemeButton::leaderboard);
+    game.awaitScene(game.kit().settings.scnldb);
+    EXPECT_TRUE(game.runUntil([&] {
+        game.turnWheel(game.screen().centre(), 1);
+        return game.showsText(score) && game.showsText("Your Name");
+    }));
+}
+
+TEST(Rescue, ABotThatTapsSixTimesASecondGetsWellIntoTheWaves) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        Rescue game({.seed = seed});
+        while (!game.state().isOver() && game.rescue().waves.curWave < 12) {
+            game.tapAWolf();
+            game.step(9);
+        }
+        EXPECT_GE(game.rescue().waves.curWave, 8) << "seed " << seed;
+    }
+}
+
+TEST(Rescue, FortyWavesComeAndLeaveNothingBehind) {
+    std::uint64_t seed = 0;
+    for (const Vec2 shape : kScreenShapes) {
+        Rescue game({.seed = ++seed, .screenShape = shape});
+        Waves& waves = game.rescue().waves;
+        game.rescue().curFail = std::numeric_limits<int>::min();
+        bool pictured = false;
+        while (waves.curWave < 40) {
+            game.tapAWolf();
+            game.step(5);
+            if (pictured || waves.curWave < 25 || game.visible<Creature>().size() < 40) continue;
+            game.screenshot(fmt::format("rescue-crowd-{}x{}", shape.x, shape.y));
+            pictured = true;
+        }
+        EXPECT_TRUE(pictured);
+        EXPECT_EQ(game.rescue().spawner.curSheepSpeed, 180ms);
+
+        waves.cntWave = std::numeric_limits<int>::max();
+        game.runFor(3s);
+        waves.cntWave = std::numeric_limits<int>::max();
+        EXPECT_TRUE(game.runUntil([&] { return game.field().map.spriteCount() == 4; }, 600s));
+        EXPECT_TRUE(game.field().explosions.empty());
+    }
+}
+
+}  // namespace
+}  // namespace tufflo::test
