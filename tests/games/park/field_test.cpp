@@ -33,7 +33,9 @@ protected:
 
     Driver game;
     FieldHooks hooks;
-    Field field{game.kit(), game.stage().root().add<Group>(), "_imgTFLPrk/mapTRsc1.tmx",
+    Field field{game.kit(),
+                game.stage().root().add<Group>(),
+                "_imgTFLPrk/mapTRsc1.tmx",
                 {.speedPlayer = 250ms,
                  .combo = {.comboON = true, .cdCombo = 120, .comboThreshold = 2, .bonusThreshold = 2},
                  .GT_GrazeON = true}};
@@ -41,8 +43,11 @@ protected:
 };
 
 TEST(Swipe, IsATouchThatEndsMoreThan32UnitsAway) {
-    const std::pair<Vec2, Swipe> cases[]{{{33, 32}, Swipe::right}, {{-33, 0}, Swipe::left}, {{33, 33}, Swipe::down},
-                                         {{10, -40}, Swipe::up},   {{32, -32}, Swipe::none}};
+    const std::pair<Vec2, Swipe> cases[]{{{33, 32}, Swipe::right},
+                                         {{-33, 0}, Swipe::left},
+                                         {{33, 33}, Swipe::down},
+                                         {{10, -40}, Swipe::up},
+                                         {{32, -32}, Swipe::none}};
     for (const auto& [way, swipe] : cases) {
         GameState state;
         onSwipe(state, {.phase = Touch::Phase::ended, .position = Vec2{100, 100} + way, .start = {100, 100}});
@@ -109,7 +114,8 @@ TEST_F(FieldTest, ABlockedWalkerTurnsToTheOpenSide) {
 
 TEST_F(FieldTest, ACommandTileTurnsAWalkerButNeverBack) {
     lay({10, 7}, Layer::commands, "cmdmv", "l");
-    for (const auto& [facing, after] : {std::pair{Direction::up, Direction::left}, {Direction::right, Direction::right}}) {
+    for (const auto& [facing, after] :
+         {std::pair{Direction::up, Direction::left}, {Direction::right, Direction::right}}) {
         Creature& sheep = spawn(Kind::sheep, {10, 7});
         sheep.p.dirFacing = facing;
         for (int frame = 1; frame < 120; ++frame) followCmdTile(field, sheep, 1);
@@ -124,8 +130,10 @@ TEST_F(FieldTest, MarkersDecideWhichPropsAreCleared) {
     lay({11, 7}, Layer::markers, "keep", "prop");
     lay({12, 7}, Layer::markers, "none", "prop");
     lay({13, 7}, Layer::markers, "random", "prop");
-    const std::pair<Removal, std::string_view> cases[]{
-        {Removal::allButKept, ".##."}, {Removal::whereNone, "##.#"}, {Removal::whereRandom, "###."}, {Removal::grass, "####"}};
+    const std::pair<Removal, std::string_view> cases[]{{Removal::allButKept, ".##."},
+                                                       {Removal::whereNone, "##.#"},
+                                                       {Removal::whereRandom, "###."},
+                                                       {Removal::grass, "####"}};
     for (const auto& [removal, expected] : cases) {
         row.forEach([&](Cell cell) { lay(cell, Layer::props, "solid"); });
         field.terrain.editTilesByProps(removal, 1, row);

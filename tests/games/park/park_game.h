@@ -6,11 +6,11 @@
 
 namespace tufflo::test {
 
-/// A park game, at its tutorial card.
+/// A park game without advertising, at its tutorial card.
 class ParkGame : public Driver {
 public:
     explicit ParkGame(BuildSwitches switches = {}, RigOptions options = {})
-        : Driver(std::move(switches), std::move(options)) {
+        : Driver(withoutAds(std::move(switches)), std::move(options)) {
         gotoScene(kit().settings.scngp);
     }
 
@@ -25,6 +25,12 @@ public:
     void closeTutorial() {
         tapButton(ThemeButton::play);
         step(2);
+    }
+
+private:
+    static BuildSwitches withoutAds(BuildSwitches switches) {
+        switches.ADS_ON = false;
+        return switches;
     }
 };
 

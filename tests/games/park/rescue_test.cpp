@@ -15,7 +15,10 @@ constexpr Vec2 kScreenShapes[]{{480, 320}, {568, 320}, {480, 360}};
 /// A rescue game that has begun.
 class Rescue : public ParkGame {
 public:
-    explicit Rescue(RigOptions options = {}) : ParkGame({}, std::move(options)) { closeTutorial(); }
+    explicit Rescue(RigOptions options = {}) : ParkGame({}, std::move(options)) {
+        closeTutorial();
+        if (state().gamestart != GameStart::running) throw Fault("The game has not begun");
+    }
 
     RescueMode& rescue() { return mode<RescueMode>(); }
     Creature& guard() { return field().monkeys[3]; }
@@ -57,7 +60,9 @@ TEST(Rescue, ScoresAndLosesLivesByWhoGetsAcross) {
         {"the guard's blow costs a point", {{WolfLook::red, {8, 5}}}, {2 - 1, 0}},
         {"a wolf eats and gets through", {{Spawner::kPlainSheep, {12, 9}}, {WolfLook::red, {13, 9}}}, {0, 2}},
         {"a wolf bites a bomb", {{BombSize::bombS, {12, 9}}, {WolfLook::red, {13, 9}}}, {2, 0}},
-        {"a sheep flees at the far end", {{Spawner::kPlainSheep, {21, 9}}, {WolfLook::plain, {21, 9}}}, {1, 1}},
+        {"a sheep flees at the far end",
+         {{Spawner::kPlainSheep, {21, 9}}, {WolfLook::plain, {21, 9}}},
+         {1, 1}},
         {"a stray comes back into the lanes", {{Spawner::kPlainSheep, {12, 12}}}, {1, 0}},
     };
     for (const Case& each : cases) {
@@ -121,7 +126,9 @@ TEST(Rescue, APauseHoldsTheCreaturesAndTheWaveClock) {
     ASSERT_TRUE(game.runUntil([&] { return game.kit().settings.pausing; }));
     game.step();
 
-    const auto snapshot = [&] { return std::tuple(wolf.position.x, wolf.frame(), game.rescue().waves.cntWave); };
+    const auto snapshot = [&] {
+        return std::tuple(wolf.position.x, wolf.frame(), game.rescue().waves.cntWave);
+    };
     const auto before = snapshot();
     game.runFor(1100ms);
     EXPECT_EQ(snapshot(), before);
@@ -137,7 +144,8 @@ TEST(Rescue, IsPlayedFromTheTitleToTheBoardByTouchesAlone) {
     Driver game({}, {.seed = 7, .platform = Platform::gnuLinux});
     const Settings& settings = game.kit().settings;
     const auto field = [&]() -> Field& { return game.scene<PlayScene>().field(); };
-    if (game.shows(ThemeButton::close)) game.tapButton(ThemeButton::close);
+    const auto waitOutAds = [&] { game.runFor(6s); };
+    waitOutAds();
     game.tapButton(ThemeButton::play);
     game.awaitScene(settings.scngp);
     game.screenshot("rescue-tutorial");
@@ -145,18 +153,19 @@ TEST(Rescue, IsPlayedFromTheTitleToTheBoardByTouchesAlone) {
 
     game.runFor(3s);
     game.tapButton(ThemeButton::pause);
-    game.runFor(1s);
+    waitOutAds();
     game.screenshot("rescue-pause");
     game.tapButton(ThemeButton::resume);
 
     // Enough to beat the last row of the board; then the wolves have their way.
-    while (field().state.curScore < 30) {
-        ASSERT_FALSE(field().state.isOver());
-        for (const Creature& wolf : std::vector(field().pack.begin(), field().pack.end())) {
-            if (wolf.cell().x < 16) game.tap(wolf.screenPosition());
-        }
-        game.step(5);
-    }
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+            for (const Creature& wolf : std::vector(field().pack.begin(), field().pack.end())) {
+                if (wolf.cell().x < 16) game.tap(wolf.screenPosition());
+            }
+            return field().state.curScore >= 30;
+        },
+        60s));
     ASSERT_TRUE(game.runUntil([&] { return field().state.isOver(); }, 60s));
     game.step(20);
     game.screenshot("rescue-over");
@@ -164,13 +173,14 @@ TEST(Rescue, IsPlayedFromTheTitleToTheBoardByTouchesAlone) {
     game.awaitScene(settings.scngov);
     EXPECT_TRUE(game.showsText("Score: " + score));
 
+    waitOutAds();
     game.tapButton(ThemeButton::retry);
     game.awaitScene(settings.scngp);
     EXPECT_EQ(field().state.curScore, 0);
 
     game.restart();
     EXPECT_TRUE(game.showsText("Best: " + score));
-    if (game.shows(ThemeButton::close)) game.tapButton(ThemeButton::close);
+    waitOutAds();
     game.tapButton(ThemeButton::leaderboard);
     game.awaitScene(game.kit().settings.scnldb);
     EXPECT_TRUE(game.runUntil([&] {

@@ -26,10 +26,11 @@ TEST(RescueWaves, BringEachNoveltyFromItsWaveOn) {
         }
     }
     const std::map<std::string, int> expected{
-        {"type 1", 1},       {"type 2", 1},       {"type 3", 7},       {"type 4", 10},      {"type 5", 13},
-        {"type 6", 17},      {"type 7", 20},      {"type 8", 25},      {"type 9", 25},      {"level 1", 1},
-        {"level 2", 7},      {"level 3", 17},     {"formation 1", 10}, {"formation 2", 10}, {"formation 3", 13},
-        {"formation 4", 13}, {"formation 5", 17}, {"formation 6", 17}, {"formation 7", 20}, {"formation 8", 20},
+        {"type 1", 1},       {"type 2", 1},       {"type 3", 7},       {"type 4", 10},
+        {"type 5", 13},      {"type 6", 17},      {"type 7", 20},      {"type 8", 25},
+        {"type 9", 25},      {"level 1", 1},      {"level 2", 7},      {"level 3", 17},
+        {"formation 1", 10}, {"formation 2", 10}, {"formation 3", 13}, {"formation 4", 13},
+        {"formation 5", 17}, {"formation 6", 17}, {"formation 7", 20}, {"formation 8", 20},
         {"bombs", 7},        {"rush", 17},        {"big", 17}};
     EXPECT_THAT(firstSeen, testing::ContainerEq(expected));
 }
