@@ -24,6 +24,7 @@ void GameLoop::run() {
         for (int steps = pacer_.takeSteps(); steps > 0; --steps) engine_.step();
         engine_.stage.draw();
         window_.present();
+        announceScene();
         if (minimised_) awaitReturn();
     }
     engine_.deliver(SystemEvent::exit);
@@ -45,6 +46,12 @@ void GameLoop::awaitReturn() {
 void GameLoop::countTime() {
     const Clock::time_point now = Clock::now();
     pacer_.pass(now - std::exchange(countedUntil_, now));
+}
+
+void GameLoop::announceScene() {
+    if (engine_.scenes.changing() || engine_.scenes.currentName() == announcedScene_) return;
+    announcedScene_ = engine_.scenes.currentName();
+    engine_.console.print("showing {}", announcedScene_);
 }
 
 void GameLoop::handle(const SDL_Event& event) {

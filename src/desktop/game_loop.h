@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "desktop/frame_pacer.h"
 #include "desktop/window.h"
@@ -28,6 +29,7 @@ private:
     void awaitFrame();
     void awaitReturn();
     void countTime();
+    void announceScene();
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
     void handle(const SDL_KeyboardEvent& event);
@@ -40,6 +42,7 @@ private:
     Engine& engine_;
     FramePacer pacer_;
     Clock::time_point countedUntil_ = Clock::now();
+    std::string announcedScene_;
     Vec2 pointer_;
     bool pressed_ = false;
     bool suspended_ = false;

@@ -5,24 +5,10 @@
 #include "desktop/folders.h"
 #include "engine/display/shapes.h"
 #include "support/rig.h"
+#include "support/scoped_variable.h"
 
 namespace tufflo::test {
 namespace {
-
-/// A home of its own, for as long as it lasts.
-class Home : public ScratchFolder {
-public:
-    Home() {
-        for (const auto& [variable, folder] : kFolders) setenv(variable, (path() / folder).c_str(), 1);
-    }
-    ~Home() {
-        for (const auto& [variable, folder] : kFolders) unsetenv(variable);
-    }
-
-private:
-    static constexpr std::pair<const char*, const char*> kFolders[]{
-        {"XDG_DATA_HOME", "data"}, {"XDG_CACHE_HOME", "cache"}, {"XDG_PICTURES_DIR", "pictures"}};
-};
 
 class Desktop : public testing::Test {
 protected:
@@ -34,7 +20,10 @@ protected:
         device.showOn(rig.stage());
     }
 
-    Home home;
+    ScratchFolder home;
+    ScopedVariable data{"XDG_DATA_HOME", home.path() / "data"};
+    ScopedVariable cache{"XDG_CACHE_HOME", home.path() / "cache"};
+    ScopedVariable pictures{"XDG_PICTURES_DIR", home.path() / "pictures"};
     EngineRig rig;
     DesktopDevice device{"game", rig.engine().console};
     int tapsOnTheGame = 0;

@@ -1,0 +1,98 @@
+#include "desktop/game_loop.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+#include "support/rig.h"
+#include "support/scoped_variable.h"
+
+namespace tufflo::test {
+namespace {
+
+using testing::ElementsAre;
+
+SDL_Event windowEvent(SDL_WindowEventID what) {
+    return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+}
+
+SDL_Event buttonEvent(SDL_EventType what, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    return {.button = {.type = what, .button = button, .x = x, .y = y}};
+}
+
+SDL_Event motionEvent(int x, int y) {
+    return {.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}};
+}
+
+constexpr SDL_Event kQuit{.type = SDL_QUIT};
+
+/// A window of 800 by 320 pixels around a screen of 480 by 320 units, on SDL's driver that shows nothing.
+class Loop : public testing::Test {
+protected:
+    Loop() {
+        engine.onSystemEvent.listen(owner, [this](SystemEvent event) {
+            heard.emplace_back(std::array{"start", "suspend", "resume", "exit"}[static_cast<int>(event)]);
+        });
+        engine.stage.touches().onAny.listen(owner, [this](const Touch& touch) {
+            const char* phase =
+                std::array{"began", "moved", "ended", "cancelled"}[static_cast<int>(touch.phase)];
+            heard.push_back(fmt::format("{} {},{}", phase, touch.position.x, touch.position.y));
+        });
+    }
+
+    void run(std::vector<SDL_Event> events) {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_ADDEVENT, 0, 0);
+        GameLoop(window, audio, engine).run();
+    }
+
+    ScopedVariable driver{"SDL_VIDEODRIVER", "dummy"};
+    ScopedVariable drawing{"SDL_RENDER_DRIVER", "software"};
+    Window window{{.area = {400, 160}, .icon = assetFolder() + "/icons/TRsc.png"}};
+    ScratchFolder folder;
+    RecordingDevice device{folder.path()};
+    AudioOutput audio;
+    Engine engine{{.renderer = window.renderer(),
+                   .device = device,
+                   .audio = audio,
+                   .screen = {Orientation::landscape, {480, 320}},
+                   .assetFolder = assetFolder(),
+                   .console = Console([](std::string_view) {})}};
+    Owner owner;
+    std::vector<std::string> heard;
+};
+
+TEST_F(Loop, TheLeftButtonIsAFingerThatBeginsOnlyOnTheScreen) {
+    run({motionEvent(200, 10), buttonEvent(SDL_MOUSEBUTTONDOWN, 200, 10, SDL_BUTTON_RIGHT),
+         buttonEvent(SDL_MOUSEBUTTONDOWN, 100, 10), buttonEvent(SDL_MOUSEBUTTONUP, 200, 10),
+         buttonEvent(SDL_MOUSEBUTTONDOWN, 200, 10), motionEvent(260, 20),
+         buttonEvent(SDL_MOUSEBUTTONUP, 100, 20), kQuit});
+    EXPECT_THAT(heard, ElementsAre("start", "began 40,10", "moved 100,20", "ended -60,20", "exit"));
+}
+
+TEST_F(Loop, LeavingTheWindowSuspendsOnceAndCancelsTheTouch) {
+    run({buttonEvent(SDL_MOUSEBUTTONDOWN, 200, 10), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+         windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+         buttonEvent(SDL_MOUSEBUTTONUP, 200, 10), kQuit});
+    EXPECT_THAT(heard, ElementsAre("start", "began 40,10", "cancelled 40,10", "suspend", "resume", "exit"));
+}
+
+TEST_F(Loop, TimeSpentMinimisedDoesNotPassAndSigtermStillEndsTheGame) {
+    std::jthread outside;
+    engine.onSystemEvent.listen(owner, [&](SystemEvent event) {
+        if (event != SystemEvent::suspend) return;
+        outside = std::jthread([] {
+            std::this_thread::sleep_for(300ms);
+            raise(SIGTERM);
+        });
+    });
+    run({windowEvent(SDL_WINDOWEVENT_MINIMIZED)});
+    EXPECT_EQ(heard.back(), "exit");
+    EXPECT_LE(engine.stage.now(), kFrameTime * FramePacer::kMostSteps + kTimeSlack);
+}
+
+}  // namespace
+}  // namespace tufflo::test
