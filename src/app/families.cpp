@@ -5,6 +5,8 @@
 
 #include "games/climb/climb.h"
 #include "games/climb/climb_data.h"
+#include "games/flap/flap.h"
+#include "games/flap/flap_data.h"
 #include "games/park/park.h"
 #include "games/park/park_data.h"
 
@@ -21,6 +23,7 @@ constexpr std::array kFamilies{
                 start<park::Park>},
     FamilyEntry{kClimbFamily, [](Audio& audio, const BuildSwitches&) { return climb::climbData(audio); },
                 start<climb::Climb>},
+    FamilyEntry{kFlapFamily, flap::flapData, start<flap::Flap>},
 };
 
 }  // namespace

@@ -56,10 +56,8 @@ struct FlapPanelLayout {
     static constexpr Spot bestLabel{56, -28};
     static constexpr Spot best{56, -6};
     static constexpr Spot newLabel{92, -28};
-    static constexpr Spot coinIcon{-92, 34};
-    static constexpr Spot coins{-32, 34};
-    static constexpr Spot gemIcon{48, 34};
-    static constexpr Spot gems{82, 34};
+    static constexpr Spot coins{-88, 34};  ///< the icon; the amount follows it
+    static constexpr Spot gems{58, 34};
 };
 
 /// The items of one slot of the flyer. Every worn picture is centred on the flyer and turns about that point.

@@ -84,7 +84,7 @@ void magicWand(const Canvas& canvas) {
     const Canvas held = inHand(canvas, 40);
     held.flat(capsule({0, 5}, {0, -9}, 1.8), kViolet.base, 0.9);
     held.paint(star({0, -11.6}, 6.2, 3, 5, 1), kGold, kItem);
-    held.flat(star({7, -5}, 2.4, 0.9, 4), kWhite, 0.5);
+    held.flat(star({6, -6.4}, 2, 0.8, 4), kWhite, 0.5);
     drawFist(canvas);
 }
 

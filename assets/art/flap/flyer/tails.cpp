@@ -13,7 +13,7 @@ constexpr Tones kFoxFur{rgb(0xf58a3a), rgb(0xd05f2b)};
 
 /// The view in which a tail points left from its root, into the frame's corner where there is most room.
 Canvas atRump(const Canvas& canvas) {
-    return canvas.rotated(-42).at({-11, 0});
+    return canvas.rotated(-45).at({-10, 0});
 }
 
 /// Draws both legs, and a shoe with its ankle at the origin and its toe to the right on each.

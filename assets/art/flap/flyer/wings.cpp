@@ -40,7 +40,7 @@ void palmLeaf(const Canvas& canvas) {
 }
 
 void bananaBasket(const Canvas& canvas) {
-    const Canvas back = canvas.at({-19, 3}).rotated(-14);
+    const Canvas back = canvas.at({-17.4, 3}).rotated(-12);
     for (const double angle : {-28, 18, -4}) {
         back.rotated(angle).paint(leaf({0, 0}, {-1, -17}, 4.6, -1.6), kYellow, kTrim);
     }
@@ -118,7 +118,7 @@ void firework(const Canvas& canvas) {
 }
 
 void windUpKey(const Canvas& canvas) {
-    const Canvas back = canvas.rotated(-6);
+    const Canvas back = canvas.at({1.2, 0}).rotated(-6);
     back.paint(box({-22, -2, 12, 4}) + box({-18, -4, 5, 8}, 1), kSilver, kItem);
     const Shape bow =
         ring({-24.4, -6}, 5.8, 2.8) + ring({-24.4, 6}, 5.8, 2.8) + box({-26.4, -2.4, 6, 4.8}, 1);

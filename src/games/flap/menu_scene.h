@@ -1,0 +1,23 @@
+#pragma once
+
+#include "games/common/game_scene.h"
+
+namespace tufflo::flap {
+
+/// The title screen: the player's name and the difficulty, the ways into the game, and the rewards.
+class MenuScene : public GameScene {
+public:
+    MenuScene(Stage& stage, GameFamily& family);
+
+    void willShow() override;
+
+private:
+    void addLogo(Vec2 place);
+    void addPlayButtons(Vec2 centre);
+    void addDifficultyButton(Vec2 place);
+    void addRatingOffer(Vec2 place);
+    void addFullVersionLink(Vec2 place);
+
+};
+
+}  // namespace tufflo::flap

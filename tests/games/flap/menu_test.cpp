@@ -1,0 +1,84 @@
+#include "games/flap/flap_driver.h"
+
+namespace tufflo::test {
+namespace {
+
+void visitMenu(FlapDriver& game) {
+    game.gotoScene(game.settings().scnmnu);
+}
+
+TEST(Menu, LeadsToTheShopARandomFlightAndTheBoard) {
+    FlapDriver game(kPlusFlap);
+    for (const auto& [button, scene] : {std::pair{ThemeButton::play, "_cls.ZG_shop"}, {ThemeButton::random, "_cls.ZG_gp"},
+                                        {ThemeButton::leaderboard, "_cls.ZG_ldb"}}) {
+        visitMenu(game);
+        game.tapButton(button);
+        game.awaitScene(scene);
+    }
+    EXPECT_EQ(game.sounds().count("sfx_dice"), 1);
+    EXPECT_THAT(game.texts(), testing::IsSupersetOf({"1.   Zorbi", "100"}));
+    game.tapButton(ThemeButton::back);
+    game.awaitScene("_cls.ZG_menu");
+}
+
+TEST(Menu, TheDifficultyCyclesThroughTheEditionsLevelsAndIsKept) {
+    for (const auto& [edition, levels] : {std::pair{kFreeFlap, std::vector{2, 1, 2}}, {kPlusFlap, {2, 3, 4, 1, 2}}}) {
+        FlapDriver game(edition);
+        for (const int level : levels) {
+            game.tapButton(FlapInterface::difficulties[game.settings().gpdfc - 1]);
+            EXPECT_EQ(game.settings().gpdfc, level);
+        }
+        game.restart();
+        EXPECT_EQ(game.settings().gpdfc, 2);
+    }
+}
+
+TEST(Menu, OffersTheRatingRewardOncePerRecordUntilItIsTaken) {
+    FlapDriver game(kPlusFlap);
+    const auto offeredAfter = [&](int score) {
+        game.startFlight();
+        game.flyTo(score);
+        game.crash();
+        visitMenu(game);
+        return game.shows(ThemeButton::rateWide);
+    };
+    EXPECT_TRUE(offeredAfter(1));
+    EXPECT_FALSE(offeredAfter(1));
+    ASSERT_TRUE(offeredAfter(2));
+
+    game.tapButton(ThemeButton::rateWide);
+    EXPECT_EQ(game.status().cur_currency.gems, 45 + 15);
+    EXPECT_EQ(game.device().ratingPopups.size(), 1U);
+    EXPECT_TRUE(game.showsText("Thanks!"));
+    EXPECT_FALSE(game.shows(ThemeButton::rateWide));
+    EXPECT_FALSE(offeredAfter(3));
+}
+
+TEST(Menu, LinksToTheFullVersionOnlyInTheFreeEditionAndNotOnAndroid) {
+    EXPECT_FALSE(FlapDriver(kPlusFlap).shows(FlapInterface::fullVersionButton));
+    EXPECT_FALSE(FlapDriver(kFreeFlap, {.platform = Platform::android}).shows(FlapInterface::fullVersionButton));
+
+    FlapDriver game(kFreeFlap);
+    game.tapButton(FlapInterface::fullVersionButton);
+    EXPECT_THAT(game.device().openedUrls, testing::ElementsAre(game.settings().lnk_plus.at(0)));
+}
+
+TEST(Menu, PaysTheDailyRewardAndTakesItBackWhenTheClockIsSetBack) {
+    struct Start {
+        int dayOfJune;
+        std::string_view card;
+        int rewardsHeld;
+    };
+    FlapDriver game(kPlusFlap, {.date = Date{2026, 6, 5}});
+    for (const Start& start : {Start{5, "", 0}, {6, "Daily Reward!", 1}, {6, "", 1}, {10, "Daily Reward!", 2},
+                               {7, "Time Machine Error!", 0}, {8, "Daily Reward!", 1}}) {
+        SCOPED_TRACE(start.dayOfJune);
+        game.device().setDate({2026, 6, start.dayOfJune});
+        game.restart();
+        for (const auto card : {"Daily Reward!", "Time Machine Error!"}) EXPECT_EQ(game.showsText(card), card == start.card);
+        EXPECT_EQ(game.status().cur_currency, (Money{4500 + 400 * start.rewardsHeld, 45 + 4 * start.rewardsHeld}));
+    }
+}
+
+}  // namespace
+}  // namespace tufflo::test
