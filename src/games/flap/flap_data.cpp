@@ -10,8 +10,10 @@ struct Edition {
     PerSlot<int> offer;  ///< parts beyond it are shown but not sold; worlds beyond it are left out
 };
 
-constexpr Edition kFree{.difficulties = 2, .wallet = {1500, 15}, .dailyReward = {200, 2}, .offer = {6, 5, 5, 6, 8, 5}};
-constexpr Edition kPlus{.difficulties = 4, .wallet = {4500, 45}, .dailyReward = {400, 4}, .offer = {13, 8, 10, 11, 16, 8}};
+constexpr Edition kFree{
+    .difficulties = 2, .wallet = {1500, 15}, .dailyReward = {200, 2}, .offer = {6, 5, 5, 6, 8, 5}};
+constexpr Edition kPlus{
+    .difficulties = 4, .wallet = {4500, 45}, .dailyReward = {400, 4}, .offer = {13, 8, 10, 11, 16, 8}};
 
 constexpr PartRecord coins(int cost, int z = 1) {
     return {.costtype = Currency::coin, .cost = cost, .z = z};
@@ -31,7 +33,8 @@ PartLists catalogue() {
     return {{
         // Headwear.
         {owned(coins(0, 5)), coins(300, 5), coins(450, 5), coins(650, 5), coins(550, 5), gems(8, 5),
-         coins(850, 5), coins(700, 5), coins(1200, 5), gems(18, 5), coins(750, 5), coins(900, 5), coins(1350, 5)},
+         coins(850, 5), coins(700, 5), coins(1200, 5), gems(18, 5), coins(750, 5), coins(900, 5),
+         coins(1350, 5)},
         // Arms.
         {owned(coins(0, 6)), coins(500, 6), coins(650, 6), coins(800, 6), coins(850, 6), coins(700, 4),
          gems(9, 6), gems(15, 6)},
@@ -46,7 +49,8 @@ PartLists catalogue() {
          coins(900, 5), coins(850, 1), gems(22, 1), coins(1850, 1), coins(1450, 1), gems(18, 1),
          coins(1150, 1), gems(16, 5), coins(2150, 5), coins(1750, 5)},
         // Worlds.
-        {owned(coins(0)), coins(1050), coins(1650), coins(2800), gems(34), gems(26), coins(3200), coins(2050)},
+        {owned(coins(0)), coins(1050), coins(1650), coins(2800), gems(34), gems(26), coins(3200),
+         coins(2050)},
     }};
 }
 
@@ -79,26 +83,28 @@ std::vector<BgRecord> worlds() {
     constexpr BgRecord kSnow{{kGround, kNear, kFar, tall(1, 8, 0.1f)}, 64};
     constexpr BgRecord kCity{{kGround, tall(3, 2.5f, 0.4f), tall(2, 1.5f, 0.2f), tall(1, 11, 0.1f)}, 18};
     constexpr BgRecord kDesert{{kGround, low(6, 2.8f, 0.4f), tall(2, 3.8f, 0.2f), tall(1, 4, 0.1f)}, 58};
-    constexpr BgRecord kSea{{kGround, low(2, 1.6f, 0.4f), tall(3, 2.5f, 0.2f), pinned(low(1, 0, 0.2f)), pinned(tall(2, 0, 0.1f))}, 18};
-    constexpr BgRecord kSpace{{kGround, low(2, 1.6f, 0.4f), tall(3, 2, 0.2f), tall(2, 2, 0.1f), inFront(low(1, 7, 1.2f))}, 18};
+    constexpr BgRecord kSea{
+        {kGround, low(2, 1.6f, 0.4f), tall(3, 2.5f, 0.2f), pinned(low(1, 0, 0.2f)), pinned(tall(2, 0, 0.1f))},
+        18};
+    constexpr BgRecord kSpace{
+        {kGround, low(2, 1.6f, 0.4f), tall(3, 2, 0.2f), tall(2, 2, 0.1f), inFront(low(1, 7, 1.2f))}, 18};
 
     // The last four are spares that the shop does not list.
     return {kJungle, kBeach, kCave, kSnow, kCity, kDesert, kSea, kSpace, kJungle, kJungle, kJungle, kJungle};
 }
 
 std::vector<std::string> rivals() {
-    return {"Zorbi",  "Captain Coco", "Mango",  "Sky Kiki", "Bongo",  "Papaya", "Ace Gibbs",
-            "Lulu",   "Tamarin Tom",  "Pepper", "Nutmeg",   "Juju",   "Pip",    "Marmo",
-            "Fig",    "Wobbles",      "Guava",  "Dizzy",    "Tumble", "Plop"};
+    return {"Zorbi", "Captain Coco", "Mango",  "Sky Kiki", "Bongo",  "Papaya", "Ace Gibbs",
+            "Lulu",  "Tamarin Tom",  "Pepper", "Nutmeg",   "Juju",   "Pip",    "Marmo",
+            "Fig",   "Wobbles",      "Guava",  "Dizzy",    "Tumble", "Plop"};
 }
 
 SoundTable loadSounds(Audio& audio) {
     SoundTable sounds;
     sounds.load(audio, "_audZG/sfx_",
-                {Sfx::click, Sfx::bgmtest, Sfx::countdown, Sfx::applause,
-                 Sfx::jump, Sfx::hit, Sfx::fall, Sfx::score, Sfx::dice,
-                 Sfx::cash, Sfx::coin, Sfx::gem, Sfx::flippage1, Sfx::flippage2, Sfx::flippageL,
-                 Sfx::notice});
+                {Sfx::click, Sfx::bgmtest, Sfx::countdown, Sfx::applause, Sfx::jump, Sfx::hit, Sfx::fall,
+                 Sfx::score, Sfx::dice, Sfx::cash, Sfx::coin, Sfx::gem, Sfx::flippage1, Sfx::flippage2,
+                 Sfx::flippageL, Sfx::notice});
     return sounds;
 }
 

@@ -8,8 +8,7 @@
 
 namespace tufflo::flap {
 
-LeaderboardScene::LeaderboardScene(Stage& stage, GameFamily& family)
-    : GameScene(stage, family) {
+LeaderboardScene::LeaderboardScene(Stage& stage, GameFamily& family) : GameScene(stage, family) {
     newZGBG(kit, *this);
 
     services.facebook.scrv_ldb = genScrollView(kit, *this).content();

@@ -17,8 +17,9 @@ MenuScene::MenuScene(Stage& stage, GameFamily& family) : GameScene(stage, family
     addLogo({screen.DCX, 72 + screen.DT / 2});
     addNameField(kit, *this, {screen.DCX, 162 + screen.DT / 4}, 32);
     addPlayButtons(screen.centre());
-    genButtonKBL(kit, *this, ThemeButton::leaderboard, {screen.DL + 46, screen.DB - 40},
-                 [this] { kit.crossFadeTo(settings.scnldb); }).setScale(0.75f);
+    genButtonKBL(kit, *this, ThemeButton::leaderboard, {screen.DL + 46, screen.DB - 40}, [this] {
+        kit.crossFadeTo(settings.scnldb);
+    }).setScale(0.75f);
 
     if (!isPlus(kit.switches)) addFullVersionLink({screen.DCX - 6, screen.DB - 30});
     if ((settings.showrate && !kit.ggs.ratedone) || kit.switches.isOn(DEBUG_ShowRate)) {
@@ -44,7 +45,8 @@ void MenuScene::addLogo(Vec2 place) {
 
 void MenuScene::addPlayButtons(Vec2 centre) {
     const Vec2 aside{62, 0};
-    addRandomButton(kit, *this, ThemeButton::random, centre - aside, [this] { kit.crossFadeTo(settings.scngp); });
+    addRandomButton(kit, *this, ThemeButton::random, centre - aside,
+                    [this] { kit.crossFadeTo(settings.scngp); });
     genButtonKBL(kit, *this, ThemeButton::play, centre + aside, [this] { kit.crossFadeTo(settings.scnstt); });
     addDifficultyButton(centre + aside + Vec2{0, 66});
 }
@@ -80,7 +82,8 @@ void MenuScene::addRatingOffer(Vec2 place) {
 void MenuScene::addFullVersionLink(Vec2 place) {
     if (settings.devplf == Platform::android || settings.lnk_plus.empty()) return;
     genImageKBL(kit, *this, FlapInterface::fullVersionPicture, place - Vec2{0, 74}).setScale(0.75f);
-    genButtonKBL(kit, *this, FlapInterface::fullVersionButton, place, [this] { kit.openLink(settings.lnk_plus.front()); });
+    genButtonKBL(kit, *this, FlapInterface::fullVersionButton, place,
+                 [this] { kit.openLink(settings.lnk_plus.front()); });
 }
 
 }  // namespace tufflo::flap

@@ -17,7 +17,6 @@ private:
     void addDifficultyButton(Vec2 place);
     void addRatingOffer(Vec2 place);
     void addFullVersionLink(Vec2 place);
-
 };
 
 }  // namespace tufflo::flap

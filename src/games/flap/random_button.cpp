@@ -6,7 +6,8 @@
 
 namespace tufflo::flap {
 
-SheetButton& addRandomButton(Kit& kit, Group& parent, const SheetFrame& frame, Vec2 place, SheetButton::Action then) {
+SheetButton& addRandomButton(Kit& kit, Group& parent, const SheetFrame& frame, Vec2 place,
+                             SheetButton::Action then) {
     SheetButton& button = genButtonKBL(kit, parent, frame, place, [&kit, then = std::move(then)] {
         randomSetting(kit.settings, kit.ggs, kit.engine.random, kit.engine.console);
         then();

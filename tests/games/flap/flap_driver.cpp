@@ -20,14 +20,16 @@ struct Pilot {
     bool isClear(Vec2 flyer) const {
         constexpr float kReach = 19;
         const auto blocks = [&](Vec2 gap) {
-            return std::abs(gap.x - flyer.x) < 32 + kReach && std::abs(gap.y - flyer.y) > difficulty.gap / 2 - kReach;
+            return std::abs(gap.x - flyer.x) < 32 + kReach &&
+                   std::abs(gap.y - flyer.y) > difficulty.gap / 2 - kReach;
         };
         return flyer.y > 40 && flyer.y < 380 && std::ranges::none_of(gaps, blocks);
     }
 
     bool findWay(Vec2 flyer, float velocity, int move = 0) {
         if (move == kMovesPlanned) return true;
-        if (!tried.insert({move, static_cast<int>(flyer.y / 3), static_cast<int>(velocity)}).second) return false;
+        if (!tried.insert({move, static_cast<int>(flyer.y / 3), static_cast<int>(velocity)}).second)
+            return false;
         // Keeping to the middle leaves the most room for the gate that is not yet in sight.
         const bool low = flyer.y > 260;
         return tryMove(flyer, velocity, move, low) || tryMove(flyer, velocity, move, !low);
@@ -47,7 +49,8 @@ struct Pilot {
 
 }  // namespace
 
-FlapDriver::FlapDriver(BuildSwitches switches, RigOptions options) : Driver(std::move(switches), std::move(options)) {
+FlapDriver::FlapDriver(BuildSwitches switches, RigOptions options)
+    : Driver(std::move(switches), std::move(options)) {
     EXPECT_TRUE(runUntil([this] { return !shows(Credits::promotionCaption); }));
 }
 

@@ -36,6 +36,7 @@ TEST(Flight, TheGatesAreReusedAndKeepWithinReach) {
     const auto nodes = nodesOf(game.flight());
     for (int score = 2; score <= 12; ++score) {
         game.flyTo(score);
+        ASSERT_EQ(game.flight().score(), score);
         const std::vector<Vec2> gaps = game.gaps();
         ASSERT_EQ(gaps.size(), 2U) << "at " << score;
         EXPECT_NEAR(gaps[1].x - gaps[0].x, 200, 0.01);
@@ -93,6 +94,7 @@ TEST(Flight, APauseFreezesItAndItGoesOnFromThere) {
     const Vec2 flyer = game.flyer();
     const Vec2 ground = game.find(FlapWorld::jungle.ground()).position;
     game.runFor(1s);
+    game.screenshot("flap-pause");
     game.tapButton(ThemeButton::resume);
     game.runFor(3s);
     game.flap();
@@ -110,8 +112,9 @@ TEST(Flight, ThePartsStackByLayerAndSwingToTheirLimits) {
     game.startFlight();
     const flap::Character& character = *game.visible<flap::Character>().at(0);
     const std::vector<Node*> backToFront{
-        &game.find(FlapPart::wings.worn[1]), &game.find(FlapPart::bodies.worn[0]), &game.find(FlapPart::arms.worn[5]),
-        &game.find(FlapPart::tails.worn[1]), &game.find(FlapPart::headwear.worn[0])};
+        &game.find(FlapPart::wings.worn[1]), &game.find(FlapPart::bodies.worn[0]),
+        &game.find(FlapPart::arms.worn[5]), &game.find(FlapPart::tails.worn[1]),
+        &game.find(FlapPart::headwear.worn[0])};
     EXPECT_THAT(nodesOf(character), testing::ElementsAreArray(backToFront));
 
     const auto angles = [&] {
@@ -141,6 +144,7 @@ TEST(GameOver, PaysRecordsAndSharesTheFlight) {
 
     game.tapButton(ThemeButton::share);
     game.runFor(1s);
+    game.screenshot("flap-share");
     game.tapButton(ThemeButton::sms);
     EXPECT_THAT(game.device().messages.at(0).body, HasSubstr("I got 20 pts!"));
 
@@ -168,7 +172,8 @@ TEST(GameOver, CountsFourFramesAPointAndPaysGemsForAHundred) {
     FlapDriver game(kPlusFlap);
     game.startFlight();
     Services& services = game.flight().services;
-    game.flight().add<flap::GameOverPanel>(game.kit(), services, flap::recordFlight(game.kit(), services, 100));
+    game.flight().add<flap::GameOverPanel>(game.kit(), services,
+                                           flap::recordFlight(game.kit(), services, 100));
     EXPECT_EQ(game.status().cur_currency, (Money{4500 + 258, 45 + 1}));
 
     game.runFor(400ms);
@@ -177,6 +182,7 @@ TEST(GameOver, CountsFourFramesAPointAndPaysGemsForAHundred) {
     game.step();
     EXPECT_TRUE(game.shows(ThemeButton::retry));
     EXPECT_TRUE(game.shows(ThemeButton::gem));
+    game.screenshot("flap-crystal");
 }
 
 TEST(GameOver, LeadsToAnotherFlightOrTheMenu) {
@@ -185,7 +191,8 @@ TEST(GameOver, LeadsToAnotherFlightOrTheMenu) {
     game.status().cur_cprtset[kWorldSlot][0].unlock = false;
     game.status().cur_cprtset[kWorldSlot][6].unlock = true;
 
-    for (const auto& [button, world] : {std::pair{ThemeButton::retry, FlapWorld::jungle}, {ThemeButton::randomWide, FlapWorld::sea}}) {
+    for (const auto& [button, world] :
+         {std::pair{ThemeButton::retry, FlapWorld::jungle}, {ThemeButton::randomWide, FlapWorld::sea}}) {
         game.crash();
         game.tapButton(button);
         game.awaitScene("_cls.ZG_gp");

@@ -9,7 +9,8 @@ void visitMenu(FlapDriver& game) {
 
 TEST(Menu, LeadsToTheShopARandomFlightAndTheBoard) {
     FlapDriver game(kPlusFlap);
-    for (const auto& [button, scene] : {std::pair{ThemeButton::play, "_cls.ZG_shop"}, {ThemeButton::random, "_cls.ZG_gp"},
+    for (const auto& [button, scene] : {std::pair{ThemeButton::play, "_cls.ZG_shop"},
+                                        {ThemeButton::random, "_cls.ZG_gp"},
                                         {ThemeButton::leaderboard, "_cls.ZG_ldb"}}) {
         visitMenu(game);
         game.tapButton(button);
@@ -22,7 +23,8 @@ TEST(Menu, LeadsToTheShopARandomFlightAndTheBoard) {
 }
 
 TEST(Menu, TheDifficultyCyclesThroughTheEditionsLevelsAndIsKept) {
-    for (const auto& [edition, levels] : {std::pair{kFreeFlap, std::vector{2, 1, 2}}, {kPlusFlap, {2, 3, 4, 1, 2}}}) {
+    for (const auto& [edition, levels] :
+         {std::pair{kFreeFlap, std::vector{2, 1, 2}}, {kPlusFlap, {2, 3, 4, 1, 2}}}) {
         FlapDriver game(edition);
         for (const int level : levels) {
             game.tapButton(FlapInterface::difficulties[game.settings().gpdfc - 1]);
@@ -56,7 +58,8 @@ TEST(Menu, OffersTheRatingRewardOncePerRecordUntilItIsTaken) {
 
 TEST(Menu, LinksToTheFullVersionOnlyInTheFreeEditionAndNotOnAndroid) {
     EXPECT_FALSE(FlapDriver(kPlusFlap).shows(FlapInterface::fullVersionButton));
-    EXPECT_FALSE(FlapDriver(kFreeFlap, {.platform = Platform::android}).shows(FlapInterface::fullVersionButton));
+    EXPECT_FALSE(
+        FlapDriver(kFreeFlap, {.platform = Platform::android}).shows(FlapInterface::fullVersionButton));
 
     FlapDriver game(kFreeFlap);
     game.tapButton(FlapInterface::fullVersionButton);
@@ -70,13 +73,20 @@ TEST(Menu, PaysTheDailyRewardAndTakesItBackWhenTheClockIsSetBack) {
         int rewardsHeld;
     };
     FlapDriver game(kPlusFlap, {.date = Date{2026, 6, 5}});
-    for (const Start& start : {Start{5, "", 0}, {6, "Daily Reward!", 1}, {6, "", 1}, {10, "Daily Reward!", 2},
-                               {7, "Time Machine Error!", 0}, {8, "Daily Reward!", 1}}) {
+    for (const Start& start : {Start{5, "", 0},
+                               {6, "Daily Reward!", 1},
+                               {6, "", 1},
+                               {10, "Daily Reward!", 2},
+                               {7, "Time Machine Error!", 0},
+                               {8, "Daily Reward!", 1}}) {
         SCOPED_TRACE(start.dayOfJune);
         game.device().setDate({2026, 6, start.dayOfJune});
         game.restart();
-        for (const auto card : {"Daily Reward!", "Time Machine Error!"}) EXPECT_EQ(game.showsText(card), card == start.card);
-        EXPECT_EQ(game.status().cur_currency, (Money{4500 + 400 * start.rewardsHeld, 45 + 4 * start.rewardsHeld}));
+        game.screenshot(fmt::format("flap-daily-{}", start.dayOfJune));
+        for (const auto card : {"Daily Reward!", "Time Machine Error!"})
+            EXPECT_EQ(game.showsText(card), card == start.card);
+        EXPECT_EQ(game.status().cur_currency,
+                  (Money{4500 + 400 * start.rewardsHeld, 45 + 4 * start.rewardsHeld}));
     }
 }
 

@@ -14,7 +14,8 @@ void expectTidy(FlapDriver& game, const std::string& name) {
     for (const SheetButton* button : game.visible<SheetButton>()) {
         const Rect place = button->screenBounds().grown(-2);
         EXPECT_EQ(place.intersected(game.screen().visible()), place);
-        for (const Rect& other : taken) EXPECT_FALSE(place.overlaps(other)) << place.left << ", " << place.top;
+        for (const Rect& other : taken)
+            EXPECT_FALSE(place.overlaps(other)) << place.left << ", " << place.top;
         taken.push_back(place);
     }
 }
@@ -31,7 +32,8 @@ void tourScreens(FlapDriver& game, const std::string& prefix) {
     expectTidy(game, prefix + "board");
 
     game.gotoScene(game.settings().scnshp);
-    for (const flap::Carousel* carousel : game.visible<flap::Carousel>()) game.turnWheel(carousel->position, 3);
+    for (const flap::Carousel* carousel : game.visible<flap::Carousel>())
+        game.turnWheel(carousel->position, 3);
     game.tapButton(ThemeButton::right);
     game.runFor(400ms);
     expectTidy(game, prefix + "shop");
@@ -41,7 +43,8 @@ TEST(Screens, FitEveryShapeInBothEditions) {
     for (const Vec2 shape : {Vec2{320, 480}, {320, 568}, {360, 480}}) {
         for (const BuildSwitches& edition : {kFreeFlap, kPlusFlap}) {
             FlapDriver game(edition, {.screenShape = shape});
-            tourScreens(game, fmt::format("flap-{}x{}-{}-", shape.x, shape.y, edition.isPaid() ? "plus" : "free"));
+            tourScreens(game,
+                        fmt::format("flap-{}x{}-{}-", shape.x, shape.y, edition.isPaid() ? "plus" : "free"));
         }
     }
 }

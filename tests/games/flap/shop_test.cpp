@@ -11,7 +11,9 @@ constexpr int kTails = 3;
 
 class Shopper : public FlapDriver {
 public:
-    explicit Shopper(const BuildSwitches& switches = kFreeFlap) : FlapDriver(switches) { gotoScene(settings().scnshp); }
+    explicit Shopper(const BuildSwitches& switches = kFreeFlap) : FlapDriver(switches) {
+        gotoScene(settings().scnshp);
+    }
 
     /// Drags a carousel so many units to the left.
     void spin(int slot, float travel, int finger = 0) {
@@ -24,7 +26,8 @@ public:
 
     bool centres(int slot, int item) {
         const auto icons = imagesOf(FlapPart::slots[slot].icons[item - 1]);
-        return !icons.empty() && (icons[0]->toScreen() - visible<flap::Carousel>().at(slot)->position).length() < 0.01f;
+        return !icons.empty() &&
+               (icons[0]->toScreen() - visible<flap::Carousel>().at(slot)->position).length() < 0.01f;
     }
 };
 
@@ -35,8 +38,13 @@ TEST(Shop, ADragMovesToTheNearestItemWithinTheList) {
         bool sounds;
     };
     Shopper game;
-    for (const Case& each : {Case{31, 1, false}, {32, 2, true}, {190, 5, true}, {-32, 4, true}, {2000, 13, true},
-                             {64, 13, false}, {-2000, 1, true}}) {
+    for (const Case& each : {Case{31, 1, false},
+                             {32, 2, true},
+                             {190, 5, true},
+                             {-32, 4, true},
+                             {2000, 13, true},
+                             {64, 13, false},
+                             {-2000, 1, true}}) {
         game.sounds().played.clear();
         game.spin(kHats, each.travel);
         EXPECT_TRUE(game.centres(kHats, each.item)) << each.travel;
@@ -55,6 +63,7 @@ TEST(Shop, PurchasesOutfitWorldAndWalletSurviveARestart) {
     game.tapButton(ThemeButton::buy);
     game.step(10);
     EXPECT_TRUE(game.showsText("1400")) << "ten coins a frame";
+    game.screenshot("flap-purchase");
     game.runFor(1s);
     EXPECT_TRUE(game.showsText("1200"));
 
@@ -92,7 +101,8 @@ TEST(Shop, SellsOnlyWhatTheWalletCovers) {
 }
 
 TEST(Shop, HoldingBuyWhileTheCarouselMovesBuysNothingThatIsNotForSale) {
-    for (const auto& [what, slot, travel] : {std::tuple{"owned", kTails, 5 * 64}, {"beyond the offer", kHats, 5 * 64}}) {
+    for (const auto& [what, slot, travel] :
+         {std::tuple{"owned", kTails, 5 * 64}, {"beyond the offer", kHats, 5 * 64}}) {
         SCOPED_TRACE(what);
         Shopper game;
         game.spin(slot, 64);
@@ -107,7 +117,8 @@ TEST(Shop, HoldingBuyWhileTheCarouselMovesBuysNothingThatIsNotForSale) {
 }
 
 TEST(Shop, TheFreeEditionOffersLessButWearsWhatIsOwned) {
-    for (const BuildSwitches& edition : {kFreeFlap, kPlusFlap, BuildSwitches{.APP_MODE = "ZG", .APP_PLUS = 2}}) {
+    for (const BuildSwitches& edition :
+         {kFreeFlap, kPlusFlap, BuildSwitches{.APP_MODE = "ZG", .APP_PLUS = 2}}) {
         const bool plus = edition.APP_PLUS == 1;
         Shopper game(edition);
         game.spin(kTails, 6 * 64);
@@ -129,6 +140,7 @@ TEST(Shop, TheOlderShopKnowsNoEditionLimit) {
     game.gotoScene("older");
     game.spin(kHats, 6 * 64);
     EXPECT_TRUE(game.shows(CommonButton::notOwned));
+    game.screenshot("flap-older-shop");
     game.tapButton(ThemeButton::buy);
     EXPECT_EQ(game.status().cur_chrset[kHats], 7);
 }

@@ -8,7 +8,7 @@ namespace tufflo::art::flap {
 
 namespace {
 
-constexpr double kIconShare = 0.82;  ///< How much of its frame an icon fills.
+constexpr double kIconSize = 41;  ///< Whatever its frame: all carousels have windows of one height.
 constexpr double kLargestZoom = 1.9;
 
 /// The area that the item covers, about the flyer's centre.
@@ -32,7 +32,7 @@ Box measure(Item item, int side) {
 
 Drawing iconOf(Item item, int side) {
     const Box area = measure(item, side);
-    const double zoom = std::min(kLargestZoom, side * kIconShare / std::max(area.width, area.height));
+    const double zoom = std::min(kLargestZoom, kIconSize / std::max(area.width, area.height));
     return [=](const Canvas& canvas) {
         canvas.bordered(1.3, palette::kCream, [&] { item(canvas.scaled(zoom).at(-area.centre())); });
     };

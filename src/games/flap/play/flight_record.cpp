@@ -10,7 +10,8 @@ void report(Kit& kit, Services& services, const FlightRecord& record) {
     services.gameNetwork.addScoreToAllLeaderboard(kFlapFamily.code);
     services.gameNetwork.UnlockAllAchievement(kFlapFamily.code);
     if (record.isNewBest() && kit.settings.gpildb && kit.settings.devenv != Environment::simulator) {
-        services.facebook.perform(FacebookAction::postscore, std::to_string(record.payout.score), FollowUp::getscore);
+        services.facebook.perform(FacebookAction::postscore, std::to_string(record.payout.score),
+                                  FollowUp::getscore);
     }
 }
 
@@ -31,7 +32,8 @@ FlightRecord recordFlight(Kit& kit, Services& services, int score) {
     status.r_ttlscr += score;
     ++status.r_ttlplay;
     report(kit, services, record);
-    updateLocalLeaderboard(kit.saves, kFlapFamily.code, kBoard, {kit.settings.usr_name, static_cast<double>(score)}, ScoreOrder::large);
+    updateLocalLeaderboard(kit.saves, kFlapFamily.code, kBoard,
+                           {kit.settings.usr_name, static_cast<double>(score)}, ScoreOrder::large);
     pay(status, record.payout.total());
     return record;
 }

@@ -14,8 +14,8 @@ struct FlightRecord {
     bool isNewBest() const { return payout.score > bestBefore; }
 };
 
-/// Enters a finished flight in the statistics and on the boards, and pays for it. The status store is changed but
-/// not saved.
+/// Enters a finished flight in the statistics and on the boards, and pays for it. The status store is changed
+/// but not saved.
 FlightRecord recordFlight(Kit& kit, Services& services, int score);
 
 }  // namespace tufflo::flap

@@ -10,7 +10,8 @@ constexpr Vec2 kDropVelocity{0, 200};
 
 Flyer::Flyer(Character& character, World& world, float groundLine)
     : character_(character),
-      body_(world.addBody(character, {.shape = BodyOptions::Disc{kRadius}, .bounce = 0, .sensor = true, .gravityScale = 0})),
+      body_(world.addBody(
+          character, {.shape = BodyOptions::Disc{kRadius}, .bounce = 0, .sensor = true, .gravityScale = 0})),
       groundLine_(groundLine) {
     body_.onCollision = [this](Body&) { dead_ = true; };
 }

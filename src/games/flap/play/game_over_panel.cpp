@@ -57,7 +57,8 @@ GameOverPanel::GameOverPanel(Stage& stage, Kit& kit, Services& services, const F
 
     const auto startCounting = [this] { counting_ = every(kTimePerPoint, [this] { count(); }); };
     board_.alpha = 0;
-    board_.tween({.time = 200ms, .delay = 200ms, .y = kit.screen.DCY, .alpha = 1, .onComplete = startCounting});
+    board_.tween(
+        {.time = 200ms, .delay = 200ms, .y = kit.screen.DCY, .alpha = 1, .onComplete = startCounting});
 }
 
 void GameOverPanel::addTitle() {
@@ -100,9 +101,11 @@ void GameOverPanel::addButtons() {
     const auto restart = [this] { kit_.overlay.restartGame(); };
     addRandomButton(kit_, *this, ThemeButton::randomWide, {screen.DCX - 54, upper}, restart);
     genButtonKBL(kit_, *this, ThemeButton::retry, {screen.DCX + 54, upper}, restart);
-    genButtonKBL(kit_, *this, ThemeButton::back, {screen.DL + 56, lower}, [this] { kit_.crossFadeTo(kit_.settings.scnmnu); });
+    genButtonKBL(kit_, *this, ThemeButton::back, {screen.DL + 56, lower},
+                 [this] { kit_.crossFadeTo(kit_.settings.scnmnu); });
     genButtonKBL(kit_, *this, ThemeButton::share, {screen.DR - 72, lower}, [this] {
-        services_.share.init(*this, kit_.settings.shrmsg.at("ZG"), {{"SCORE", fmt::format("{} pts", record_.payout.score)}});
+        services_.share.init(*this, kit_.settings.shrmsg.at("ZG"),
+                             {{"SCORE", fmt::format("{} pts", record_.payout.score)}});
     });
 }
 

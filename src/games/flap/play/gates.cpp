@@ -42,7 +42,8 @@ void Gate::deactivate() {
     hasGivenPoint = false;
 }
 
-GateRow::GateRow(Group& field, World& world, const Region& pipe, const Difficulty& difficulty, float groundLine)
+GateRow::GateRow(Group& field, World& world, const Region& pipe, const Difficulty& difficulty,
+                 float groundLine)
     : difficulty_(difficulty),
       highestGap_(difficulty.gap - field.stage().screen().OY),
       lowestGap_(groundLine - difficulty.gap) {

@@ -128,7 +128,7 @@ void PlayScene::passGates() {
 
 void PlayScene::die() {
     kit.engine.audio.play(settings.taud.pick(Sfx::hit, kit.engine.random),
-                           {.onComplete = {*this, [this] { kit.play(Sfx::fall); }}});
+                          {.onComplete = {*this, [this] { kit.play(Sfx::fall); }}});
     flyer_.drop();
     backdrop_.paused = true;
     lightning_ = display_.addAt<Rectangle>(screen.centre(), screen.visible().grown(kShakeReach).size());

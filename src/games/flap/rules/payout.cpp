@@ -26,7 +26,8 @@ constexpr int kPointsPerGem = 100;
 }  // namespace
 
 Payout payoutFor(int score, int level) {
-    const Award& award = *std::ranges::find_if(kAwards, [=](const Award& row) { return score >= row.fromScore; });
+    const Award& award =
+        *std::ranges::find_if(kAwards, [=](const Award& row) { return score >= row.fromScore; });
     const bool crystal = award.medal == Medal::crystal;
     const int base = award.coins + (crystal ? score / kPointsPerCrystalCoin : 0);
     const auto tenthPerLevel = [level](int amount) { return amount * level / 10; };

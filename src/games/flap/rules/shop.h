@@ -10,8 +10,8 @@ struct ShopTerms {
     bool allOwned = false;      ///< for trying on outfits in a debug build
 };
 
-/// The shop without its screen: the item on show in each slot, and what showing and buying it do to the outfit
-/// and the wallet.
+/// The shop without its screen: the item on show in each slot, and what showing and buying it do to the
+/// outfit and the wallet.
 class Shop {
 public:
     enum class Standing { owned, forSale, notOffered };
@@ -20,7 +20,9 @@ public:
     Shop(Settings& settings, Status& status, ShopTerms terms);
 
     int count(int slot) const { return static_cast<int>(status_.cur_cprtset[slot].size()); }
-    bool offers(int slot, int item) const { return !terms_.editionLimits || item <= settings_.datacprtlmt[slot]; }
+    bool offers(int slot, int item) const {
+        return !terms_.editionLimits || item <= settings_.datacprtlmt[slot];
+    }
 
     int shown(int slot) const { return shown_[slot]; }
     const PartRecord& shownRecord(int slot) const { return status_.cur_cprtset[slot][shown_[slot] - 1]; }

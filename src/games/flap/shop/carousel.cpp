@@ -6,6 +6,7 @@ namespace tufflo::flap {
 namespace {
 
 constexpr float kItemSpacing = 64;
+constexpr Vec2 kWindowRims{14, 0};  // the items slide away behind them
 constexpr float kDimmed = 0.5f;
 
 constexpr float offsetOf(int item) {
@@ -15,7 +16,9 @@ constexpr float offsetOf(int item) {
 }  // namespace
 
 Carousel::Carousel(Stage& stage)
-    : ScrollView(stage, {.size = kSize, .axis = Axis::horizontal, .contentLength = 2000, .friction = 0.74f}) {
+    : ScrollView(
+          stage,
+          {.size = kSize - kWindowRims, .axis = Axis::horizontal, .contentLength = 2000, .friction = 0.74f}) {
     onRelease = [this](const Touch& touch) {
         onBrowse(static_cast<int>(std::lround((touch.start.x - touch.position.x) / kItemSpacing)));
     };
@@ -26,7 +29,7 @@ Carousel::Carousel(Stage& stage)
 }
 
 void Carousel::addItem(const Region& picture, bool available) {
-    content().addAt<Image>(kSize / 2 + Vec2{offsetOf(++count_), 0}, picture).alpha = available ? 1 : kDimmed;
+    content().addAt<Image>(size / 2 + Vec2{offsetOf(++count_), 0}, picture).alpha = available ? 1 : kDimmed;
 }
 
 void Carousel::centre(int item, Millis time) {

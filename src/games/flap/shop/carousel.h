@@ -10,6 +10,7 @@ namespace tufflo::flap {
 /// A row of pictures behind a window, dragged sideways to bring another into its middle.
 class Carousel : public ScrollView {
 public:
+    /// Of the window that it is shown in.
     static constexpr Vec2 kSize{176, 64};
 
     explicit Carousel(Stage& stage);
@@ -20,8 +21,8 @@ public:
     /// Items count from 1.
     void centre(int item, Millis time = {});
 
-    /// The player has let go, or turned the wheel, so many items further on; 0 when the drag was short. Which item
-    /// that comes to is for the handler to say, with `centre`.
+    /// The player has let go, or turned the wheel, so many items further on; 0 when the drag was short. Which
+    /// item that comes to is for the handler to say, with `centre`.
     std::function<void(int steps)> onBrowse;
 
 private:

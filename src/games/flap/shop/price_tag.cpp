@@ -11,7 +11,8 @@ constexpr Vec2 kPricePlace{-51, 0};
 
 }  // namespace
 
-PriceTag::PriceTag(Stage& stage, Kit& kit, const ShopOptions& options, const Places& places, SheetButton::Action buy)
+PriceTag::PriceTag(Stage& stage, Kit& kit, const ShopOptions& options, const Places& places,
+                   SheetButton::Action buy)
     : Group(stage),
       kit_(kit),
       options_(options),
@@ -30,7 +31,8 @@ void PriceTag::show(const PartRecord& item, Shop::Standing standing) {
     price_.setNumber(item.cost);
     offer_.visible = standing == Shop::Standing::forSale;
     if (standing == Shop::Standing::notOffered) return;
-    marker_.setRegion(kit_.sheets.cut(standing == Shop::Standing::owned ? options_.owned : options_.notOwned));
+    marker_.setRegion(
+        kit_.sheets.cut(standing == Shop::Standing::owned ? options_.owned : options_.notOwned));
 }
 
 }  // namespace tufflo::flap

@@ -17,7 +17,8 @@ public:
         Vec2 button;  ///< the price stands to its left
     };
 
-    PriceTag(Stage& stage, Kit& kit, const ShopOptions& options, const Places& places, SheetButton::Action buy);
+    PriceTag(Stage& stage, Kit& kit, const ShopOptions& options, const Places& places,
+             SheetButton::Action buy);
 
     void show(const PartRecord& item, Shop::Standing standing);
 

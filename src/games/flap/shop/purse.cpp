@@ -30,7 +30,8 @@ void Purse::announce(int cost) {
     spent_.setNumber(-cost);
     spent_.position = kAmountPlace;
     spent_.alpha = 1;
-    floating_ = spent_.tween({.time = std::max(cost * kFloatTimePerUnit, kShortestFloat), .y = -kFloatHeight, .alpha = 0});
+    floating_ = spent_.tween(
+        {.time = std::max(cost * kFloatTimePerUnit, kShortestFloat), .y = -kFloatHeight, .alpha = 0});
 }
 
 bool Purse::countDown(int step) {

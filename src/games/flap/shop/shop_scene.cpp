@@ -23,12 +23,14 @@ constexpr int kFramesPerClink = 3;
 ShopScene::ShopScene(Stage& stage, GameFamily& family, const ShopOptions& options)
     : GameScene(stage, family),
       options_(options),
-      shop_(settings, kit.ggs, {.editionLimits = options.editionLimits, .allOwned = kit.switches.isOn(DEBUG_ZG_AllPartsON)}) {
+      shop_(settings, kit.ggs,
+            {.editionLimits = options.editionLimits, .allOwned = kit.switches.isOn(DEBUG_ZG_AllPartsON)}) {
     if (options.popupAd) services.ads.showRandomPopupAd(AdRequest::show);
     newZGBG(kit, *this);
 
     const float barTop = screen.DB - kBottomBarHeight;
-    const float rowHeight = std::clamp((barTop - screen.DT - kWorldHeight) / kPartSlots, kLeastRowHeight, kGreatestRowHeight);
+    const float rowHeight =
+        std::clamp((barTop - screen.DT - kWorldHeight) / kPartSlots, kLeastRowHeight, kGreatestRowHeight);
     Rect row = Rect::at({0, barTop - kPartSlots * rowHeight}, {screen.DCW, rowHeight});
 
     addWorldPicker({0, screen.DT, screen.DCW, row.top});
@@ -58,7 +60,8 @@ void ShopScene::addWorldPicker(const Rect& area) {
     const Rect edges = picture.screenBounds();
     addArrow(ThemeButton::left, mix(area.left, edges.left, 0.53f), -1);
     addArrow(ThemeButton::right, mix(area.right, edges.right, 0.53f), 1);
-    addPriceTag(kWorldSlot, {.marker = edges.bottomRight() - Vec2{12, 14}, .button = edges.bottomRight() - Vec2{56, 28}});
+    addPriceTag(kWorldSlot,
+                {.marker = edges.bottomRight() - Vec2{12, 14}, .button = edges.bottomRight() - Vec2{56, 28}});
 }
 
 void ShopScene::addPartRow(int slot, const Rect& area) {
@@ -75,7 +78,8 @@ void ShopScene::addPartRow(int slot, const Rect& area) {
         if (browse(slot, steps)) sound(Sfx::flippage1);
         carousel.centre(shop_.shown(slot), 300ms);
     };
-    addPriceTag(slot, {.marker = window.bottomRight() - Vec2{10, 13}, .button = {area.right - 27, area.centre().y}});
+    addPriceTag(
+        slot, {.marker = window.bottomRight() - Vec2{10, 13}, .button = {area.right - 27, area.centre().y}});
 }
 
 void ShopScene::addPriceTag(int slot, const PriceTag::Places& places) {
