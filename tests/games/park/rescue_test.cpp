@@ -169,9 +169,11 @@ TEST(Rescue, IsPlayedFromTheTitleToTheBoardByTouchesAlone) {
     ASSERT_TRUE(game.runUntil([&] { return field().state.isOver(); }, 60s));
     game.step(20);
     game.screenshot("rescue-over");
+    game.send(SystemEvent::suspend);
     const std::string score = std::to_string(field().state.curScore);
     game.awaitScene(settings.scngov);
     EXPECT_TRUE(game.showsText("Score: " + score));
+    EXPECT_FALSE(settings.pausing);
 
     waitOutAds();
     game.tapButton(ThemeButton::retry);
@@ -183,10 +185,10 @@ TEST(Rescue, IsPlayedFromTheTitleToTheBoardByTouchesAlone) {
     waitOutAds();
     game.tapButton(ThemeButton::leaderboard);
     game.awaitScene(game.kit().settings.scnldb);
-    EXPECT_TRUE(game.runUntil([&] {
-        game.turnWheel(game.screen().centre(), 1);
-        return game.showsText(score) && game.showsText("Your Name");
-    }));
+    for (int drag = 0; drag < 3; ++drag) game.drag({240, 240}, {240, 80});
+    game.runFor(2s);
+    EXPECT_THAT(game.texts(), testing::Contains(testing::EndsWith("Your Name")));
+    EXPECT_TRUE(game.showsText(score));
 }
 
 TEST(Rescue, ABotThatTapsSixTimesASecondGetsWellIntoTheWaves) {

@@ -146,6 +146,8 @@ void PlayScene::setWalkersPlaying(bool playing) {
 void PlayScene::gotoGameOver() {
     field_.state.gameover = GameOver::handedOff;
     ui_->visible = false;
+    // Or leaving the app now would pause a game that no one can resume, its overlay being hidden.
+    settings.playing = false;
     after(kHandOffDelay, [this] {
         park_.score = field_.state.curScore;
         kit.crossFadeTo(settings.scngov);

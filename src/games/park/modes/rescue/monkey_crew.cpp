@@ -24,7 +24,10 @@ MonkeyCrew::MonkeyCrew(Field& field)
       throwerMonkey(spawnObj(field, Kind::zrbTRsc, {2, field.height() - 2}, MonkeyRole::melonThrower)),
       bellMonkey(spawnObj(field, Kind::zrbTRsc, {4, 3}, MonkeyRole::bellRinger)),
       bombMonkey(spawnObj(field, Kind::zrbTRsc, {6, 3}, MonkeyRole::bombThrower)),
-      guardMonkey(spawnObj(field, Kind::zrbTRsc, anyGuardPost(), MonkeyRole::guard)) {}
+      guardMonkey(spawnObj(field, Kind::zrbTRsc, anyGuardPost(), MonkeyRole::guard)) {
+    // Its cell is at the very edge of the screen, which would cut off its tail.
+    throwerMonkey.moveBy({10, 0});
+}
 
 void MonkeyCrew::throwMelonAt(const Creature& target) {
     objPlaySeq(throwerMonkey, MonkeyPose::act);
