@@ -13,6 +13,7 @@ namespace tufflo::park {
 class Roster {
 public:
     void add(Creature& creature) { members_.emplace_back(creature); }
+    void clear() { members_.clear(); }
 
     /// Visits every member once, in order, and takes out those for which `stays` answers false. Unlike a
     /// plain loop, the visit may add members; it reaches those too.

@@ -1,6 +1,7 @@
 #include "games/park/scenes/backdrop.h"
 
-#include "engine/tilemap/tile_map.h"
+#include "frames/park_tiles.h"
+#include "games/park/field/terrain.h"
 
 namespace tufflo::park {
 namespace {
@@ -8,43 +9,33 @@ namespace {
 constexpr float kBlockScale = 42;
 
 TileMap& addMap(Kit& kit, Group& parent, std::string fileName) {
-    Settings& settings = kit.settings;
-    settings.mapPath = fmt::format("_img{}/", Park::gamemaster);
-    settings.mapNext = std::move(fileName);
-
-    auto& map = parent.add<TileMap>(settings.mapPath + settings.mapNext);
+    auto& map = parent.add<TileMap>(mapPathOf(kit.settings, std::move(fileName)));
     map.camera().setBlockScale(kBlockScale);
     map.camera().placeAt({kit.engine.random(map.grid().columns), kit.engine.random(map.grid().rows)});
     return map;
 }
 
-Cell marginsOf(const TileMap& map) {
-    return {map.properties().number("offX"), map.properties().number("offY")};
-}
-
-void frameInsideMargins(TileMap& map, Kit&) {
-    map.camera().limitTo(map.grid().cells().shrunk(marginsOf(map)));
+void frameInsideMargins(TileMap& map, Kit& kit) {
+    map.camera().limitTo(Terrain(kit, map).insideMargins(map.grid().cells()));
 }
 
 void frameMeadow(TileMap& map, Kit& kit) {
+    constexpr int kKindsOfFlower = 12;
     frameInsideMargins(map, kit);
     Random& random = kit.engine.random;
     map.grid().cells().shrunk({3, 3}).forEach([&](Cell cell) {
-        if (random() <= 0.075) map.setTile(cell, 3, 144 + random(12));
+        if (random() <= 0.075)
+            map.setTile(cell, Layer::props, ParkTile::decoration[random(kKindsOfFlower) - 1]);
     });
 }
 
-void framePasture(TileMap& map, Kit&) {
-    map.camera().limitTo({{1, 1}, {map.grid().columns - marginsOf(map).x, map.grid().rows}});
+void framePasture(TileMap& map, Kit& kit) {
+    map.camera().limitTo({{1, 1}, {map.grid().columns - Terrain(kit, map).margins().x, map.grid().rows}});
 }
 
 void frameStartOfTrack(TileMap& map, Kit& kit) {
     map.camera().limitTo({{1, 1}, {14, map.grid().rows}});
-    Random& random = kit.engine.random;
-    CellRange{{1, 2}, {16, 13}}.shrunk(marginsOf(map)).forEach([&](Cell cell) {
-        const int tile = 144 + random(kit.switches.isPaid() ? 14 : 8);
-        if (random() <= 0.15 && !map.propertiesAt(cell, 2).has("logo")) map.setTile(cell, 2, tile);
-    });
+    Terrain(kit, map).scatterDecor(0.15, {{1, 2}, {16, 13}});
 }
 
 struct Framing {

@@ -3,6 +3,7 @@
 #include "games/park/field/scoring.h"
 #include "games/park/field/swipe.h"
 #include "kit/device_calls.h"
+#include "kit/lists.h"
 
 namespace tufflo::park {
 namespace {
@@ -76,6 +77,7 @@ void PlayScene::willHide() {
 void PlayScene::destroy() {
     settings.playing = false;
     GameScene::destroy();
+    cleanTable(kit.engine.console, field_.players, field_.monkeys, field_.pack, field_.flock);
 }
 
 void PlayScene::gameLoop() {
