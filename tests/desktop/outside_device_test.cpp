@@ -22,10 +22,7 @@ using testing::IsEmpty;
 class OutsideDeviceTest : public testing::Test, public OutsideDevice {
 protected:
     OutsideDeviceTest()
-        : OutsideDevice({Platform::gnuLinux, Environment::simulator}, Console([](std::string_view) {})) {
-        setenv("PATH", programs.path().c_str(), 1);
-    }
-    ~OutsideDeviceTest() override { setenv("PATH", realPath.c_str(), 1); }
+        : OutsideDevice({Platform::gnuLinux, Environment::simulator}, Console([](std::string_view) {})) {}
 
     /// The program writes down its arguments, one a line.
     void install(const std::string& name, int exitCode = 0) {
@@ -70,11 +67,11 @@ protected:
     void setActivityIndicator(bool) override {}
     bool saveScreenToPhotoLibrary(Stage&) override { return false; }
 
-    const std::string realPath = std::getenv("PATH");
     const int port = freePort();
     const std::string origin = "http://127.0.0.1:" + std::to_string(port);
     const std::string home = origin + "/back";
     ScratchFolder programs;
+    ScopedVariable searchPath{"PATH", programs.path()};
     Owner owner;
     std::time_t clock = 0;
     std::vector<std::string> alerts;
