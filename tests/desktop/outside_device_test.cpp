@@ -9,6 +9,7 @@
 #include "services/social/twitter_client.h"
 #include "state/sample_data.h"
 #include "support/rig.h"
+#include "support/scoped_variable.h"
 #include "support/twitter_server.h"
 
 namespace tufflo::test {
