@@ -47,7 +47,14 @@ void MapSprite::setLevelPosition(Vec2 point) {
 }
 
 void MapSprite::advanceGlide() {
-    glide_.advance([this](Vec2 point) { setLevelPosition(point); });
+    glide_.advance([this](Vec2 point) {
+        // Or a diagonal step that goes up would pass through the cell beside it, and one that goes down not.
+        constexpr float kLean = 0.01f;
+        const Grid& grid = map_.grid();
+        const Vec2 way = grid.nearest(point, levelPosition_) - levelPosition_;
+        setLevelPosition(point);
+        cell_ = grid.wrapped(grid.cellAt(point + way * kLean));
+    });
 }
 
 void MapSprite::keepUpWithCarrier() {

@@ -18,7 +18,7 @@ public:
     bool sorted = true;
 
     Vec2 levelPosition() const { return levelPosition_; }
-    /// The cell that holds its position now, also in the middle of a glide.
+    /// The cell that holds its position now, also in the middle of a glide; on a border, the one ahead.
     Cell cell() const { return cell_; }
     /// The middle of its picture.
     Vec2 screenPosition() const { return toScreen(bounds().centre()); }

@@ -47,6 +47,8 @@ struct FieldRules {
     bool GT_GrazeON = false;   ///< grass that is stepped on is eaten
     Millis grazeTime = 250ms;  ///< until the eaten grass shows
     bool GT_AmbushON = false;  ///< grass that is stepped on hides
+
+    bool GT_CheckCenterON = false;  ///< a runner's step also tests the cell that it stands on
 };
 
 /// What the field asks and tells its mode in the middle of a player-style step.

@@ -40,7 +40,7 @@ public:
 
     void showStart();
     void dismissStart();
-    void showTimeUp(std::string_view text = "Time Up!");
+    void showTimeUp(std::string_view text);
 
     /// Pops the icon of each lost life that has none yet.
     void showLostLives(int count);

@@ -141,14 +141,21 @@ void objWander(Field& field, Creature& mover, std::optional<Direction> direction
     }
 }
 
+void kickUpDust(Field& field, const Creature& mover, Emitter& emitter, Emission emission) {
+    field.play(Sfx::smoke);
+    emitter.direction = -75;
+    particleStart(emitter, Fx::smoke, mover.screenPosition(), emission);
+}
+
 void objSlide(Field& field, Creature& mover, Emitter* emitter, Vec2 offset, Millis time) {
     objPlaySeq(mover, Pose::fall(mover.p.dirFacing), Play::setframe);
     mover.cancelGlide();
     mover.glideTo(mover.levelPosition() + offset, {time, easing::outQuad});
-    field.play(Sfx::smoke);
-    if (!emitter) return;
-    emitter->direction = -75;
-    particleStart(*emitter, Fx::smoke, mover.screenPosition(), {25, 1200ms});
+    if (emitter) {
+        kickUpDust(field, mover, *emitter, {25, 1200ms});
+    } else {
+        field.play(Sfx::smoke);
+    }
 }
 
 }  // namespace tufflo::park

@@ -44,6 +44,9 @@ void followCmdTile(Field& field, Creature& mover, double chance);
 /// One frame of a drowsy companion: a step now and then, by chance unless a way is given, and then sleep.
 void objWander(Field& field, Creature& mover, std::optional<Direction> direction = {});
 
+/// A puff of smoke from the mover's heels.
+void kickUpDust(Field& field, const Creature& mover, Emitter& emitter, Emission emission);
+
 /// Coasts to a halt over `offset` level units, with a puff of smoke when it is given an emitter.
 void objSlide(Field& field, Creature& mover, Emitter* emitter, Vec2 offset = {}, Millis time = 1000ms);
 

@@ -43,12 +43,16 @@ void tickClock(Field& field, Count count, Text* label) {
     (label ? *label : field.hud.textTime).setNumber(static_cast<int>(std::max(0.0, state.curTime)));
 }
 
+void ringOut(Field& field, std::string_view text) {
+    payBonus(field);
+    field.play(Sfx::ring);
+    field.hud.showTimeUp(text);
+}
+
 void endIfTimeIsUp(Field& field) {
     if (field.state.curTime > 0 || field.state.isOver()) return;
     field.state.requestGameOver();
-    payBonus(field);
-    field.play(Sfx::ring);
-    field.hud.showTimeUp();
+    ringOut(field, "Time Up!");
 }
 
 }  // namespace tufflo::park

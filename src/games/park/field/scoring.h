@@ -21,7 +21,10 @@ enum class Count { minus, add };
 /// Moves `curTime` by one frame's time, and shows it in whole seconds; by default on `textTime`.
 void tickClock(Field& field, Count count = Count::minus, Text* label = nullptr);
 
-/// Ends a game whose clock has run out: pays the open bonus, rings, and shows "Time Up!".
+/// Pays the open bonus, rings the bell, and says why.
+void ringOut(Field& field, std::string_view text);
+
+/// Ends a game whose clock has run out, with "Time Up!".
 void endIfTimeIsUp(Field& field);
 
 }  // namespace tufflo::park

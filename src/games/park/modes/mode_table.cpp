@@ -2,6 +2,9 @@
 
 #include "engine/core/fault.h"
 #include "games/park/modes/rescue/rescue_mode.h"
+#include "games/park/modes/runner/bolt_mode.h"
+#include "games/park/modes/runner/jog_mode.h"
+#include "games/park/modes/unfinished_modes.h"
 
 namespace tufflo::park {
 namespace {
@@ -13,7 +16,9 @@ constexpr ModeEntry entry(std::string_view code) {
 }
 
 constexpr std::array kModes{
-    entry<RescueMode>("TRsc"),
+    entry<RescueMode>("TRsc"), entry<JogMode>("TJog"),      entry<SprintMode>("TSpr"),
+    entry<BoltMode>("TBlt"),   entry<MarathonMode>("TMil"), entry<EscapeMode>("TEsc"),
+    entry<BlankMode>("Temp"),
 };
 
 }  // namespace

@@ -43,9 +43,10 @@ PieChart& addChargePie(Field& field) {
         image.setScale(0.7f);
         return &image;
     };
-    PieChart& pie = createPieChart(
-        field.kit, layer,
-        {.base = dial(ParkEffect::chargeMeterBase), .radius = 14, .cover = dial(ParkEffect::chargeMeterCover)});
+    PieChart& pie = createPieChart(field.kit, layer,
+                                   {.base = dial(ParkEffect::chargeMeterBase),
+                                    .radius = 14,
+                                    .cover = dial(ParkEffect::chargeMeterCover)});
     pie.position = {0, -40};
     return pie;
 }

@@ -6,7 +6,7 @@ namespace tufflo::park {
 namespace {
 
 struct JogRule {
-    static constexpr int GoalSection = 65;  ///< after this one, the areas start again from the easiest
+    static constexpr int GoalSection = 65;   ///< after this one, the areas start again from the easiest
     static constexpr Millis BaseAdd = -3ms;  ///< to the step time, for each section
     static constexpr double Prop = 0.8;      ///< the chance that a prop which may go, goes
     static constexpr double PropAdd = -0.004;
