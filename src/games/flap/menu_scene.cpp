@@ -13,10 +13,12 @@
 namespace tufflo::flap {
 
 MenuScene::MenuScene(Stage& stage, GameFamily& family) : GameScene(stage, family) {
+    // A tall screen has room to keep the name clear of the daily reward's title.
+    const float drop = -screen.DT * 0.75f;
     newZGBG(kit, *this);
-    addLogo({screen.DCX, 72 + screen.DT / 2});
-    addNameField(kit, *this, {screen.DCX, 162 + screen.DT / 4}, 32);
-    addPlayButtons(screen.centre());
+    addLogo({screen.DCX, 72 + screen.DT / 4});
+    addNameField(kit, *this, {screen.DCX, 162 + drop}, 32);
+    addPlayButtons({screen.DCX, screen.DCY + drop});
     genButtonKBL(kit, *this, ThemeButton::leaderboard, {screen.DL + 46, screen.DB - 40}, [this] {
         kit.crossFadeTo(settings.scnldb);
     }).setScale(0.75f);

@@ -6,8 +6,8 @@ namespace tufflo::test {
 namespace {
 
 constexpr int kFramesPerMove = 2;
-constexpr int kMovesPlanned = 45;
-constexpr int kMovesFlown = 8;  // of each plan
+constexpr int kMovesPlanned = 60;
+constexpr int kFramesBetweenPlans = 12;
 
 /// Searches for the flaps that carry the flyer through the gaps in sight. It works by its own idea of the
 /// game's physics, so it crashes when the game's differ.
@@ -65,16 +65,24 @@ std::vector<Vec2> FlapDriver::gaps() {
 }
 
 void FlapDriver::flyTo(int score) {
-    if (!settings().playing) flap();
-    ASSERT_TRUE(settings().playing);
-    while (!flight().flyer().isDead()) {
-        Pilot pilot{gaps(), flap::kDifficulties[settings().gpdfc - 1]};
-        pilot.findWay({100, flyer().y}, flight().flyer().velocity().y);
-        for (int frame = 0; frame < kMovesFlown * kFramesPerMove; ++frame) {
-            if (flight().score() >= score) return;
-            frame % kFramesPerMove == 0 && pilot.flaps[frame / kFramesPerMove] ? flap() : step();
-        }
+    if (!settings().playing) {
+        plan_.clear();
+        flap();
     }
+    ASSERT_TRUE(settings().playing);
+    while (flight().score() < score && !flight().flyer().isDead()) {
+        if (plan_.size() % kFramesBetweenPlans == 0) replan();
+        const bool flapping = plan_.front();
+        plan_.pop_front();
+        flapping ? flap() : step();
+    }
+}
+
+void FlapDriver::replan() {
+    Pilot pilot{gaps(), flap::kDifficulties[settings().gpdfc - 1]};
+    if (!pilot.findWay({100, flyer().y}, flight().flyer().velocity().y) && !plan_.empty()) return;
+    plan_.assign(kMovesPlanned * kFramesPerMove, false);
+    for (int move = 0; move < kMovesPlanned; ++move) plan_[move * kFramesPerMove] = pilot.flaps[move];
 }
 
 void FlapDriver::crash() {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "frames/common.h"
 #include "frames/flap.h"
 #include "frames/theme.h"
@@ -24,7 +26,11 @@ public:
     flap::PlayScene& flight() { return scene<flap::PlayScene>(); }
     Vec2 flyer() { return flight().flyer().position(); }
 
-    void startFlight() { gotoScene(settings().scngp); }
+    /// Always on the same course, whatever chance was drawn before: some courses are too much for the pilot.
+    void startFlight() {
+        gotoScene(settings().scngp);
+        engine().random = Random(1);
+    }
     /// Takes one frame.
     void flap() { tap(screen().centre()); }
     /// Steers by the pipes on the screen until that score or a crash.
@@ -34,6 +40,11 @@ public:
 
     /// The middle of each gap on the screen, from left to right.
     std::vector<Vec2> gaps();
+
+private:
+    void replan();
+
+    std::deque<bool> plan_;  ///< for each of the frames to come, whether to flap
 };
 
 }  // namespace tufflo::test

@@ -17,7 +17,7 @@ std::vector<const Node*> nodesOf(const Group& group) {
 
 TEST(Flight, ABotPassesGatesAtEveryDifficulty) {
     for (int level = 1; level <= 4; ++level) {
-        FlapDriver game(kPlusFlap, {.seed = 3});
+        FlapDriver game(kPlusFlap);
         game.settings().gpdfc = level;
         game.startFlight();
         game.flyTo(6);
@@ -30,7 +30,7 @@ TEST(Flight, ABotPassesGatesAtEveryDifficulty) {
 }
 
 TEST(Flight, TheGatesAreReusedAndKeepWithinReach) {
-    FlapDriver game(kPlusFlap, {.seed = 3});
+    FlapDriver game(kPlusFlap);
     game.startFlight();
     game.flyTo(1);
     const auto nodes = nodesOf(game.flight());
@@ -129,7 +129,7 @@ TEST(Flight, ThePartsStackByLayerAndSwingToTheirLimits) {
 }
 
 TEST(GameOver, PaysRecordsAndSharesTheFlight) {
-    FlapDriver game(kFreeFlap, {.seed = 3});
+    FlapDriver game(kFreeFlap);
     game.status().r_hiscore = 7;
     game.startFlight();
     game.flyTo(20);
@@ -182,7 +182,6 @@ TEST(GameOver, CountsFourFramesAPointAndPaysGemsForAHundred) {
     game.step();
     EXPECT_TRUE(game.shows(ThemeButton::retry));
     EXPECT_TRUE(game.shows(ThemeButton::gem));
-    game.screenshot("flap-crystal");
 }
 
 TEST(GameOver, LeadsToAnotherFlightOrTheMenu) {

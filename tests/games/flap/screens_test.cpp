@@ -50,7 +50,7 @@ TEST(Screens, FitEveryShapeInBothEditions) {
 }
 
 TEST(Screens, EveryWorldCoversTheScreenAsItScrolls) {
-    FlapDriver game(kPlusFlap, {.seed = 3});
+    FlapDriver game(kPlusFlap);
     game.stage().background = {1, 0, 1};
     for (auto& items : game.status().cur_cprtset) {
         for (PartRecord& item : items) item.unlock = true;
