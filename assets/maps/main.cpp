@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frames/prototypes.h"
 #include "maps/promises.h"
+#include "maps/side_view.h"
 #include "maps/tiled_files.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +23,10 @@ int main(int argc, char** argv) try {
         checkPromises(sketch);
         writeMap(sketch, folder);
     }
+
+    const fs::path quest = fs::path(argv[1]) / tufflo::QuestTiles::map;
+    fs::create_directories(quest.parent_path());
+    writeMap(readSideView(fs::path(argv[2]) / "sketches/quest.side"), quest);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

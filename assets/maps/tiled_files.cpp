@@ -46,17 +46,12 @@ std::string commaSeparated(const std::vector<int>& tiles, std::size_t columns) {
     return text;
 }
 
-void addLayer(pugi::xml_node map, const Sketch& sketch, Layer layer) {
-    const int index = static_cast<int>(layer);
-    pugi::xml_node element = addElement(map, "layer",
-                                        {{"id", index + 1},
-                                         {"name", kLayerNames[index]},
-                                         {"width", sketch.columns},
-                                         {"height", sketch.rows}});
-    if (layer >= Layer::rules) element.append_attribute("visible") = 0;
-    if (layer == Layer::creatures) addProperty(element, {"spriteLayer", "true"});
-    addElement(element, "data", {{"encoding", "csv"}}).text() =
-        commaSeparated(tileLayer(sketch, layer), sketch.columns).c_str();
+void addLayer(pugi::xml_node parent, const TiledMap& map, const TiledMap::Layer& layer, int id) {
+    pugi::xml_node element = addElement(
+        parent, "layer", {{"id", id}, {"name", layer.name}, {"width", map.columns}, {"height", map.rows}});
+    if (!layer.visible) element.append_attribute("visible") = 0;
+    if (layer.holdsSprites) addProperty(element, {"spriteLayer", "true"});
+    addElement(element, "data", {{"encoding", "csv"}}).text() = commaSeparated(layer.tiles, map.columns).c_str();
 }
 
 void save(const pugi::xml_document& document, const std::filesystem::path& file) {
@@ -89,21 +84,33 @@ void writeTileSet(const std::filesystem::path& folder) {
     save(document, folder / tileSetFile("tsx"));
 }
 
-void writeMap(const Sketch& sketch, const std::filesystem::path& folder) {
+void writeMap(const TiledMap& map, const std::filesystem::path& file) {
     pugi::xml_document document;
-    const pugi::xml_node map = addElement(document, "map",
-                                          {{"version", "1.8"},
-                                           {"orientation", "orthogonal"},
-                                           {"renderorder", "right-down"},
-                                           {"width", sketch.columns},
-                                           {"height", sketch.rows},
-                                           {"tilewidth", ParkTile::side},
-                                           {"tileheight", ParkTile::side},
-                                           {"nextlayerid", kLayerCount + 1}});
-    for (const auto& [name, value] : sketch.properties) addProperty(map, {name, value});
-    addElement(map, "tileset", {{"firstgid", 1}, {"source", tileSetFile("tsx")}});
-    for (int layer = 0; layer < kLayerCount; ++layer) addLayer(map, sketch, static_cast<Layer>(layer));
-    save(document, folder / (sketch.name + ".tmx"));
+    const pugi::xml_node root = addElement(document, "map",
+                                           {{"version", "1.8"},
+                                            {"orientation", "orthogonal"},
+                                            {"renderorder", "right-down"},
+                                            {"width", map.columns},
+                                            {"height", map.rows},
+                                            {"tilewidth", map.tileSide},
+                                            {"tileheight", map.tileSide},
+                                            {"nextlayerid", map.layers.size() + 1}});
+    for (const auto& [name, value] : map.properties) addProperty(root, {name, value});
+    addElement(root, "tileset", {{"firstgid", 1}, {"source", map.tileSet}});
+    for (int id = 0; const TiledMap::Layer& layer : map.layers) addLayer(root, map, layer, ++id);
+    save(document, file);
+}
+
+void writeMap(const Sketch& sketch, const std::filesystem::path& folder) {
+    TiledMap map{sketch.columns, sketch.rows, ParkTile::side, tileSetFile("tsx"), sketch.properties};
+    for (int index = 0; index < kLayerCount; ++index) {
+        const auto layer = static_cast<Layer>(index);
+        map.layers.push_back({.name = kLayerNames[index],
+                              .tiles = tileLayer(sketch, layer),
+                              .visible = layer < Layer::rules,
+                              .holdsSprites = layer == Layer::creatures});
+    }
+    writeMap(map, folder / (sketch.name + ".tmx"));
 }
 
 }  // namespace tufflo::maps

@@ -9,6 +9,8 @@
 #include "games/flap/flap_data.h"
 #include "games/park/park.h"
 #include "games/park/park_data.h"
+#include "games/prototypes/quest/quest.h"
+#include "games/prototypes/swipe/swipe.h"
 
 namespace tufflo {
 namespace {
@@ -24,6 +26,10 @@ constexpr std::array kFamilies{
     FamilyEntry{kClimbFamily, [](Audio& audio, const BuildSwitches&) { return climb::climbData(audio); },
                 start<climb::Climb>},
     FamilyEntry{kFlapFamily, flap::flapData, start<flap::Flap>},
+    FamilyEntry{kQuestFamily, [](Audio& audio, const BuildSwitches&) { return prototypes::quest::questData(audio); },
+                start<prototypes::quest::Quest>},
+    FamilyEntry{kSwipeFamily, [](Audio& audio, const BuildSwitches&) { return prototypes::swipe::swipeData(audio); },
+                start<prototypes::swipe::Swipe>},
 };
 
 }  // namespace

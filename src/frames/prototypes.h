@@ -100,17 +100,16 @@ struct QuestPiece {
 /// half way down a tile, and every piece starts and ends at that height, so that any two join.
 struct QuestTiles {
     static constexpr std::string_view tileSet = "_imgZH2/questTiles.tsx";
+    static constexpr std::string_view map = "_imgZH2/quest.tmx";
     static constexpr int size = 128;
     static constexpr int groundLevel = size / 2;
 
     static constexpr QuestPiece flat{0, 2};
     static constexpr QuestPiece mound{2, 2, 2};
     static constexpr QuestPiece hollow{4, 2, 2};
-    /// From the lower row to the upper one; the falls go the other way.
+    /// From the lower row to the upper one; the fall goes the other way.
     static constexpr QuestPiece rise{0, 0, 2, 2};
     static constexpr QuestPiece fall{2, 0, 2, 2};
-    static constexpr QuestPiece steepRise{4, 0, 1, 2};
-    static constexpr QuestPiece steepFall{5, 0, 1, 2};
     /// Where ground begins and ends. The lower tile is bare wall, and may be repeated downwards.
     static constexpr QuestPiece leftCliff{6, 0, 1, 2};
     static constexpr QuestPiece rightCliff{7, 0, 1, 2};
@@ -120,6 +119,7 @@ struct QuestTiles {
 
     // These have no surface. The last three stand at ground level, on a layer of their own.
     static constexpr QuestPiece soil{1, 2};
+    static constexpr QuestPiece cloud{4, 0};
     static constexpr QuestPiece bush{6, 2};
     static constexpr QuestPiece rocks{6, 3};
     static constexpr QuestPiece palm{7, 2, 1, 2};

@@ -50,7 +50,7 @@ inline constexpr std::array kGameModes{
     GameMode{"ZScl", "Zorbi Scalo", kClimbFamily, "zorbi-scalo"},
     GameMode{"ZG", "Zorbi Glido", kFlapFamily, "zorbi-glido"},
     GameMode{"ZTrk2", "Zorbi Trek 2", kQuestFamily, "zorbi-trek2"},
-    GameMode{"ZFlk", "Zorbi Flicko", kSwipeFamily},
+    GameMode{"ZFlk", "Zorbi Flicko", kSwipeFamily, "zorbi-flicko"},
     GameMode{"ZH", "Zorbi Hopper", kHopperFamily},
 };
 

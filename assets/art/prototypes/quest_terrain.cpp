@@ -112,6 +112,10 @@ void drawBridge(const Canvas& canvas, const Terrain& terrain) {
     }
 }
 
+void drawClouds(const Canvas& canvas, const Terrain&) {
+    scenery::drawCloud(canvas.at({kTile / 2, kTile - 32}).scaled(1.4));
+}
+
 void drawShrubs(const Canvas& canvas, const Terrain&) {
     const Canvas ground = canvas.at({kTile / 2, kLevel + 5});
     scenery::drawBush(ground.at({-14, 0}).scaled(2.2));
@@ -146,13 +150,12 @@ constexpr Terrain kTerrain[]{
     {QuestTiles::hollow, drawGround, hollow},
     {QuestTiles::rise, drawGround, rise},
     {QuestTiles::fall, drawGround, fall},
-    {QuestTiles::steepRise, drawGround, rise},
-    {QuestTiles::steepFall, drawGround, fall},
     {QuestTiles::leftCliff, drawLeftCliff, level, kBrink, 0},
     {QuestTiles::rightCliff, drawRightCliff, level, 0, kBrink},
     {QuestTiles::ledge, drawLedge, level, kBrink, kBrink},
     {QuestTiles::bridge, drawBridge, level},
     {QuestTiles::soil, drawSoil},
+    {QuestTiles::cloud, drawClouds},
     {QuestTiles::bush, drawShrubs},
     {QuestTiles::rocks, drawRocks},
     {QuestTiles::palm, drawPalm},

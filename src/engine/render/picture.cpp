@@ -22,22 +22,27 @@ struct Picture::Decoded {
         pixels = readImageFile(plain);
     }
 
-    Texture texture(SDL_Renderer& renderer) const { return {renderer, *pixels, static_cast<float>(density)}; }
+    Texture texture(SDL_Renderer& renderer, Filter filter) const {
+        Texture made(renderer, *pixels, static_cast<float>(density));
+        made.setFilter(filter);
+        return made;
+    }
 
     SdlPointer<SDL_Surface> pixels;
     int density;
 };
 
-Picture::Picture(SDL_Renderer& renderer, const std::string& path, int density)
-    : Picture(renderer, path, Decoded(path, density)) {}
+Picture::Picture(SDL_Renderer& renderer, const std::string& path, int density, Viewing viewing)
+    : Picture(renderer, path, Decoded(path, density * viewing.magnification), viewing) {}
 
-Picture::Picture(SDL_Renderer& renderer, std::string path, const Decoded& decoded)
+Picture::Picture(SDL_Renderer& renderer, std::string path, const Decoded& decoded, Viewing viewing)
     : path_(std::move(path)),
-      texture_(decoded.texture(renderer)),
+      viewing_(viewing),
+      texture_(decoded.texture(renderer, viewing.filter)),
       coverage_(*decoded.pixels, decoded.density) {}
 
 void Picture::reload(SDL_Renderer& renderer, int density) {
-    texture_ = Decoded(path_, density).texture(renderer);
+    texture_ = Decoded(path_, density * viewing_.magnification).texture(renderer, viewing_.filter);
 }
 
 const Region& Picture::region(const Rect& frame) const {

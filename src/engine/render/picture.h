@@ -9,12 +9,18 @@
 
 namespace tufflo {
 
+/// How a picture is going to be shown.
+struct Viewing {
+    Filter filter = Filter::linear;
+    int magnification = 1;  ///< 2 or 4 reads a sharper file than the screen alone asks for
+};
+
 /// An image file, decoded. Its measures are content units, whichever resolution of the file was read.
 class Picture {
 public:
     /// Reads `name@2x.png` or `name@4x.png` when `density` asks for it and it exists, else the next plainer
     /// one. Throws a Fault that names a file which is missing or damaged.
-    Picture(SDL_Renderer& renderer, const std::string& path, int density);
+    Picture(SDL_Renderer& renderer, const std::string& path, int density, Viewing viewing = {});
     Picture(const Picture&) = delete;
 
     /// Changes to another resolution; regions cut earlier stay good.
@@ -32,9 +38,10 @@ public:
 
 private:
     struct Decoded;
-    Picture(SDL_Renderer& renderer, std::string path, const Decoded& decoded);
+    Picture(SDL_Renderer& renderer, std::string path, const Decoded& decoded, Viewing viewing);
 
     std::string path_;
+    Viewing viewing_;
     Texture texture_;
     Coverage coverage_;
     mutable std::map<std::tuple<float, float, float, float>, Region> regions_;

@@ -16,6 +16,9 @@ public:
     PictureLibrary(SDL_Renderer& renderer, std::string assetFolder)
         : renderer_(renderer), assetFolder_(std::move(assetFolder)) {}
 
+    /// For the pictures that are loaded from now on.
+    Viewing viewing;
+
     /// A name is taken from the asset folder unless it is an absolute path. Throws a Fault when the file is
     /// missing or damaged.
     const Picture& load(std::string_view name);

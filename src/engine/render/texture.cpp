@@ -25,12 +25,16 @@ Texture::Texture(SDL_Renderer& renderer, int width, int height, float density, U
       pixelSize_(width, height),
       density_(density) {
     if (!texture_) throw Fault("Cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
-    SDL_SetTextureScaleMode(sdl(), SDL_ScaleModeLinear);
+    setFilter(Filter::linear);
 }
 
 Texture::Texture(SDL_Renderer& renderer, const SDL_Surface& pixels, float density)
     : Texture(renderer, pixels.w, pixels.h, density, Use::picture) {
     paste(pixels, 0, 0);
+}
+
+void Texture::setFilter(Filter filter) {
+    SDL_SetTextureScaleMode(sdl(), filter == Filter::linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 void Texture::paste(const SDL_Surface& pixels, int left, int top) {

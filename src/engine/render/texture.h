@@ -18,6 +18,9 @@ struct SdlDeleter {
 template <class T>
 using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 
+/// How a texture is sampled when it is not drawn pixel for pixel.
+enum class Filter { linear, nearest };
+
 /// Pixels that the renderer can draw, and how many of them make one content unit.
 class Texture {
 public:
@@ -30,6 +33,8 @@ public:
 
     /// Overwrites a part with a surface in `SDL_PIXELFORMAT_ARGB8888`.
     void paste(const SDL_Surface& pixels, int left, int top);
+
+    void setFilter(Filter filter);
 
     SDL_Texture* sdl() const { return texture_.get(); }
     Vec2 pixelSize() const { return pixelSize_; }

@@ -13,13 +13,13 @@ MapReadOut::MapReadOut(Stage& stage, const TileMap& map)
     position = stage.screen().visible().topLeft() + kClearOfTheCornerButton;
 }
 
-void MapReadOut::refresh(int frameRate) {
+void MapReadOut::refresh(int rate) {
     if (!map_) return;
     const Camera& camera = map_->camera();
     const Vec2 point = map_->grid().wrapped(camera.position());
     const Cell cell = map_->grid().cellAt(point);
-    setText(fmt::format("camera {:.0f}, {:.0f}\ncell {}, {}\nzoom {:.2f}\nsprites {}\nfps {}", point.x,
-                        point.y, cell.x, cell.y, camera.zoom(), map_->spriteCount(), frameRate));
+    setText(fmt::format("camera {:.0f}, {:.0f}\ncell {}, {}\nzoom {:.2f}\nsprites {}\nupdates {}/s", point.x,
+                        point.y, cell.x, cell.y, camera.zoom(), map_->spriteCount(), rate));
 }
 
 }  // namespace tufflo

@@ -10,8 +10,8 @@ class MapReadOut : public Text {
 public:
     MapReadOut(Stage& stage, const TileMap& map);
 
-    /// Reads the map anew, and shows the frame rate that it is given.
-    void refresh(int frameRate);
+    /// Reads the map anew, and shows how many times a second its owner says it does so.
+    void refresh(int rate);
 
 private:
     Handle<const TileMap> map_;
