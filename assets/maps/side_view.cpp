@@ -20,13 +20,13 @@ struct Key {
 };
 
 constexpr std::array kLegend{
-    Key{'_', QuestTiles::flat, Depth::ground},       Key{'n', QuestTiles::mound, Depth::ground},
-    Key{'u', QuestTiles::hollow, Depth::ground},     Key{'/', QuestTiles::rise, Depth::ground},
-    Key{'\\', QuestTiles::fall, Depth::ground},      Key{'-', QuestTiles::ledge, Depth::ground},
-    Key{'#', QuestTiles::soil, Depth::rock},         Key{'[', QuestTiles::leftCliff, Depth::rock},
-    Key{']', QuestTiles::rightCliff, Depth::rock},   Key{'=', QuestTiles::bridge, Depth::bridges},
-    Key{'P', QuestTiles::palm, Depth::scenery, 1},   Key{'b', QuestTiles::bush, Depth::scenery, 1},
-    Key{'r', QuestTiles::rocks, Depth::scenery, 1},  Key{'c', QuestTiles::cloud, Depth::scenery},
+    Key{'_', QuestTiles::flat, Depth::ground},      Key{'n', QuestTiles::mound, Depth::ground},
+    Key{'u', QuestTiles::hollow, Depth::ground},    Key{'/', QuestTiles::rise, Depth::ground},
+    Key{'\\', QuestTiles::fall, Depth::ground},     Key{'-', QuestTiles::ledge, Depth::ground},
+    Key{'#', QuestTiles::soil, Depth::rock},        Key{'[', QuestTiles::leftCliff, Depth::rock},
+    Key{']', QuestTiles::rightCliff, Depth::rock},  Key{'=', QuestTiles::bridge, Depth::bridges},
+    Key{'P', QuestTiles::palm, Depth::scenery, 1},  Key{'b', QuestTiles::bush, Depth::scenery, 1},
+    Key{'r', QuestTiles::rocks, Depth::scenery, 1}, Key{'c', QuestTiles::cloud, Depth::scenery},
 };
 
 struct Mark {
@@ -41,7 +41,8 @@ void readRow(Grid& grid, int row, std::string_view line, Origin origin) {
         if (character == ' ') continue;
         origin.column = x + 2;
         const auto* key = std::ranges::find(kLegend, character, &Key::character);
-        if (key == kLegend.end()) throw SketchError(origin, fmt::format("'{}' is not in the legend", character));
+        if (key == kLegend.end())
+            throw SketchError(origin, fmt::format("'{}' is not in the legend", character));
         grid[{x, row}] = {key, origin};
     }
 }
@@ -104,8 +105,9 @@ TiledMap readSideView(const std::filesystem::path& file) {
     for (const Grid& grid : grids) {
         for (const auto& [spot, mark] : grid) {
             const auto& [character, piece, depth, drop] = *mark.key;
-            map.layers[static_cast<int>(depth)].tiles[(spot.y + drop) * map.columns + spot.x] = piece.tile(
-                placeInPiece(grid, spot, {1, 0}, piece.width), placeInPiece(grid, spot, {0, 1}, piece.height));
+            map.layers[static_cast<int>(depth)].tiles[(spot.y + drop) * map.columns + spot.x] =
+                piece.tile(placeInPiece(grid, spot, {1, 0}, piece.width),
+                           placeInPiece(grid, spot, {0, 1}, piece.height));
         }
     }
     return map;

@@ -51,7 +51,8 @@ void addLayer(pugi::xml_node parent, const TiledMap& map, const TiledMap::Layer&
         parent, "layer", {{"id", id}, {"name", layer.name}, {"width", map.columns}, {"height", map.rows}});
     if (!layer.visible) element.append_attribute("visible") = 0;
     if (layer.holdsSprites) addProperty(element, {"spriteLayer", "true"});
-    addElement(element, "data", {{"encoding", "csv"}}).text() = commaSeparated(layer.tiles, map.columns).c_str();
+    addElement(element, "data", {{"encoding", "csv"}}).text() =
+        commaSeparated(layer.tiles, map.columns).c_str();
 }
 
 void save(const pugi::xml_document& document, const std::filesystem::path& file) {

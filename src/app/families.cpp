@@ -26,9 +26,11 @@ constexpr std::array kFamilies{
     FamilyEntry{kClimbFamily, [](Audio& audio, const BuildSwitches&) { return climb::climbData(audio); },
                 start<climb::Climb>},
     FamilyEntry{kFlapFamily, flap::flapData, start<flap::Flap>},
-    FamilyEntry{kQuestFamily, [](Audio& audio, const BuildSwitches&) { return prototypes::quest::questData(audio); },
+    FamilyEntry{kQuestFamily,
+                [](Audio& audio, const BuildSwitches&) { return prototypes::quest::questData(audio); },
                 start<prototypes::quest::Quest>},
-    FamilyEntry{kSwipeFamily, [](Audio& audio, const BuildSwitches&) { return prototypes::swipe::swipeData(audio); },
+    FamilyEntry{kSwipeFamily,
+                [](Audio& audio, const BuildSwitches&) { return prototypes::swipe::swipeData(audio); },
                 start<prototypes::swipe::Swipe>},
 };
 

@@ -10,7 +10,8 @@ namespace tufflo {
 const Picture& PictureLibrary::load(std::string_view name) {
     if (const auto found = pictures_.find(name); found != pictures_.end()) return found->second;
     const std::filesystem::path path = std::filesystem::path(assetFolder_) / name;
-    return pictures_.try_emplace(std::string(name), renderer_, path.string(), density_, viewing).first->second;
+    return pictures_.try_emplace(std::string(name), renderer_, path.string(), density_, viewing)
+        .first->second;
 }
 
 std::shared_ptr<const Picture> PictureLibrary::tryRead(const std::string& path) const {

@@ -130,7 +130,7 @@ TEST_F(Walking, FallsOffTheLedgeFromTheNextFrameOn) {
 
 TEST_F(Walking, ReachesTheTableMountainFromTheMound) {
     standAt(groundAt(35, 15));
-    runTo(groundAt(39.6, 15).x);
+    runTo(groundAt(40.5, 15).x);
     walker->jump();
     ASSERT_TRUE(stepUntil([&] { return walker->onGround(); }));
     EXPECT_FLOAT_EQ(walker->foot().y, groundAt(43, 14).y);

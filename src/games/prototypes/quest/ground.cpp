@@ -53,7 +53,9 @@ const Surface* Ground::nearestTo(Vec2 point) {
     if (gathered_ != cell) gather(cell);
 
     const Vec2 local = point - originOf(cell);
-    const auto gap = [local](const Surface& surface) { return std::abs(surface.heightAt(local.x) - local.y); };
+    const auto gap = [local](const Surface& surface) {
+        return std::abs(surface.heightAt(local.x) - local.y);
+    };
     const Surface* nearest = nullptr;
     for (const Surface& surface : surfaces_) {
         if (surface.spans(local.x) && (!nearest || gap(surface) < gap(*nearest))) nearest = &surface;

@@ -7,8 +7,8 @@
 
 namespace tufflo::prototypes::quest {
 
-/// A place to try the walker out, with a pad and a jump button. There is nothing to win, and even a pause does
-/// not stop him.
+/// A place to try the walker out, with a pad and a jump button. There is nothing to win, and even a pause
+/// does not stop him.
 class PlayScene : public GameScene {
 public:
     PlayScene(Stage& stage, GameFamily& family);

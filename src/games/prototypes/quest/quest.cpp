@@ -1,9 +1,9 @@
 #include "games/prototypes/quest/quest.h"
 
+#include "games/park/mode_boards.h"
 #include "games/park/park_data.h"
 #include "games/park/scenes/results_scene.h"
 #include "games/prototypes/quest/play_scene.h"
-#include "games/park/mode_boards.h"
 #include "kit/device_calls.h"
 
 namespace tufflo::prototypes::quest {
@@ -20,7 +20,8 @@ public:
     MenuScene(Stage& stage, Quest& quest) : GameScene(stage, quest) {
         quest.chooseMode(kit.switches.APP_MODE);
         kit.engine.console.print("app plus: {}", kit.switches.APP_PLUS);
-        kit.engine.console.print("ittlr & lldbid {} {}", boardOf(kit.switches.APP_MODE), boardOf(quest.gamemode));
+        kit.engine.console.print("ittlr & lldbid {} {}", boardOf(kit.switches.APP_MODE),
+                                 boardOf(quest.gamemode));
         watchMemory(kit, *this);
         kit.crossFadeTo(settings.scngp);
     }
@@ -42,7 +43,8 @@ Quest::Quest(Kit& kit, Services& services) : Park(kit, services) {
 
 GameDataModule questData(Audio& audio) {
     GameDataModule data = park::parkData(audio, {"fall", 2}, {"gem"});
-    data.tldbscr.at(std::string(kParkFamily.code)).at(*park::modeBoardIndex("TSpr") - 1) = steppedScores(45, 5);
+    data.tldbscr.at(std::string(kParkFamily.code)).at(*park::modeBoardIndex("TSpr") - 1) =
+        steppedScores(45, 5);
     return data;
 }
 

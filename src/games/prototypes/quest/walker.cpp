@@ -106,7 +106,8 @@ bool Walker::landsOn(const Surface& surface, Vec2 probe, Vec2 move) const {
     const bool changesCell = ground_.cellAt(probe - move) != cell;
     if (!changesCell && surface.spans(before.x)) return before.y <= surface.heightAt(before.x);
 
-    // A fall from one tile into the next must allow for ground that has risen meanwhile, or he drops through it.
+    // A fall from one tile into the next must allow for ground that has risen meanwhile, or he drops through
+    // it.
     const float rise = changesCell ? std::abs(move.x) * kSteepestSlope : 0;
     return move.y > 0 && depth <= move.y + rise;
 }

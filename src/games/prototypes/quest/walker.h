@@ -30,7 +30,8 @@ public:
 
 private:
     void accelerate();
-    /// `probe` is where `move` would take the foot. Answers the vertical move that ends on the ground instead.
+    /// `probe` is where `move` would take the foot. Answers the vertical move that ends on the ground
+    /// instead.
     std::optional<float> probeSurface(Vec2 probe, Vec2 move);
     bool landsOn(const Surface& surface, Vec2 probe, Vec2 move) const;
 

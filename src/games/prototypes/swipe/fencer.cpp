@@ -42,14 +42,16 @@ Fencer::Fencer(Stage& stage, World& world, Vec2 place, bool showsAnchor) : Group
     body_ = world.addBody(addAt<Image>(place, SwipePicture::figure.file),
                           {.shape = Disc{25}, .linearDamping = 100, .angularDamping = 1000});
     Body& hand = world.addBody(addDisc(*this, place + kHand, 15, kBuckler), {.shape = Disc{10}});
-    sword_ = world.addBody(addAt<Image>(place + kSword, SwipePicture::sword.file), {.shape = kBlade, .density = kBladeDensity});
+    sword_ = world.addBody(addAt<Image>(place + kSword, SwipePicture::sword.file),
+                           {.shape = kBlade, .density = kBladeDensity});
     Body& anchor = world.addBody(addDisc(*this, place + kAnchor, 10, kPeg),
                                  {.type = BodyType::fixed, .shape = Disc{10}, .sensor = true});
     anchor.node()->visible = showsAnchor;
 
     world.weld(*body_, hand, place + kHand);
     world.weld(hand, *sword_, place + kSword + Vec2{0, kBlade.bottom}, kWrist);
-    playerAnchorJoint_ = world.holdAtDistance(anchor, *body_, place + kAnchor, place + kTether, kAnchorSpring);
+    playerAnchorJoint_ =
+        world.holdAtDistance(anchor, *body_, place + kAnchor, place + kTether, kAnchorSpring);
 }
 
 bool Fencer::dragSword(const Touch& touch) {

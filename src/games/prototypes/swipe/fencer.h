@@ -5,8 +5,8 @@
 
 namespace tufflo::prototypes::swipe {
 
-/// The player's figure: a heavy body on a spring, a hand welded to it, and a sword that swings about the hand.
-/// Its group must lie on the world's origin.
+/// The player's figure: a heavy body on a spring, a hand welded to it, and a sword that swings about the
+/// hand. Its group must lie on the world's origin.
 class Fencer : public Group {
 public:
     Fencer(Stage& stage, World& world, Vec2 place, bool showsAnchor);

@@ -15,7 +15,8 @@ class MenuScene : public climb::BareMenuScene {
 public:
     MenuScene(Stage& stage, Swipe& swipe) : BareMenuScene(stage, swipe) {
         watchMemory(kit, *this);
-        genButtonKBL(kit, *this, ThemeButton::play, screen.centre(), [this] { kit.crossFadeTo(settings.scngp); });
+        genButtonKBL(kit, *this, ThemeButton::play, screen.centre(),
+                     [this] { kit.crossFadeTo(settings.scngp); });
         addBoardButtonAndOverlay();
     }
 };
@@ -44,7 +45,8 @@ Swipe::Swipe(Kit& kit, Services& services) : GameFamily(kit, services) {
 
 GameDataModule swipeData(Audio& audio) {
     GameDataModule data;
-    data.taud.load(audio, "_audZScl/sfx_", {CommonSound::click, CommonSound::bgmtest, CommonSound::countdown});
+    data.taud.load(audio, "_audZScl/sfx_",
+                   {CommonSound::click, CommonSound::bgmtest, CommonSound::countdown});
     return data;
 }
 

@@ -4,8 +4,8 @@
 
 namespace tufflo::prototypes::swipe {
 
-/// The unfinished swipe game. Around its play scene it has the climb game's screens, bare; since a play yields
-/// no score, they have nothing to pass on to each other.
+/// The unfinished swipe game. Around its play scene it has the climb game's screens, bare; since a play
+/// yields no score, they have nothing to pass on to each other.
 class Swipe : public GameFamily {
 public:
     Swipe(Kit& kit, Services& services);
