@@ -26,6 +26,7 @@ enum DebugSwitch {
     DEBUG_ZeroAdsCount,      ///< the ad call counters start at 0
     DEBUG_BGMOFF,            ///< no music in the park
     DEBUG_MAP_DEBUG,         ///< the tile map's debug display
+    DEBUG_CameraTourOFF,     ///< the grazing mode starts without its tour of the map
     DEBUG_ShowRate,          ///< the rating is always offered
     DEBUG_ZG_AllPartsON,     ///< every part in the shop is owned
     DEBUG_ZG_EasyLevelON,    ///< the flap game at its easiest

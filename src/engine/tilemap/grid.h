@@ -63,6 +63,9 @@ struct Grid {
     }
     Vec2 wrapped(Vec2 point) const { return nearest(point, size() / 2); }
 
+    /// From one cell to another, the short way round.
+    Cell offset(Cell from, Cell to) const { return cellAt(nearest(centreOf(to), centreOf(from))) - from; }
+
     /// Of all the places where a wrapping map repeats `point`, the closest to `to`.
     Vec2 nearest(Vec2 point, Vec2 to) const {
         const auto closest = [](float place, float other, float period) {

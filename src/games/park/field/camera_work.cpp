@@ -21,12 +21,14 @@ void cameraTour(Field& field, const Creature& player) {
     for (const auto& [start, goal] : legs) {
         field.view.after(start, [&camera, goal = goal] { camera.glideTo(goal, {2500ms}); });
     }
-    field.view.after(13000ms, [&field, &camera, &player] {
-        camera.follow(player);
-        field.state.cameraMoving = false;
-        particleStart(field.effects.E15, Fx::aim, player.screenPosition(), {1, 3100ms});
-        field.hud.showStart();
-    });
+    field.view.after(13000ms, [&field, &player] { endCameraTour(field, player); });
+}
+
+void endCameraTour(Field& field, const Creature& player) {
+    field.map.camera().follow(player);
+    field.state.cameraMoving = false;
+    particleStart(field.effects.E15, Fx::aim, player.screenPosition(), {1, 3100ms});
+    field.hud.showStart();
 }
 
 void Crash::crashShake() {

@@ -6,9 +6,10 @@
 
 namespace tufflo::park {
 
-/// Thirteen seconds round the corners of the map and back to the player, whom the camera then follows. It
-/// ends `cameraMoving` and asks for the first swipe.
+/// Thirteen seconds round the corners of the map and back to the player.
 void cameraTour(Field& field, const Creature& player);
+/// What the tour comes to: the camera follows the player, who is asked for the first swipe.
+void endCameraTour(Field& field, const Creature& player);
 
 /// The crash that ends a game: a flash, half a second of shaking, and the request for the game's end.
 class Crash {

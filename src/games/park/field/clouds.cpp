@@ -27,7 +27,7 @@ void cloudDrift(Field& field, Creature& cloud) {
 void spawnClouds(Field& field, int count, CloudMotion motion) {
     for (int made = 0; made < count; ++made) {
         const int look = field.random(ParkEffect::clouds.count);
-        Creature& cloud = spawnObj(field, Kind::cloud, field.randomCell(field.map.grid().cells()), look);
+        Creature& cloud = spawnObj(field, Kind::cloud, field.randomCell(field.cells()), look);
         reshape(cloud, field.random);
         if (motion == CloudMotion::gliding) cloudDrift(field, cloud);
     }

@@ -16,6 +16,10 @@ Direction hitFacing(const GameObjectRecord& p, Random& random) {
 }
 
 Vec2 landingOf(Field& field, const Creature& creature, const Knock& knock) {
+    if (knock.ontoCell && field.rules.knocksLandInTheOpen) {
+        const CellRange reach{creature.cell() - knock.range, creature.cell() + knock.range};
+        return field.map.grid().centreOf(field.randomOpenCell(reach));
+    }
     const Cell offset = field.randomCell({Cell{} - knock.range, knock.range});
     if (knock.ontoCell) return field.map.grid().centreOf(creature.cell() + offset);
     const Vec2 share{field.random(ParkTile::side), field.random(ParkTile::side)};

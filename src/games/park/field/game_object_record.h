@@ -44,7 +44,7 @@ struct GameObjectRecord {
     Following isFollowing = Following::free;
     Cell fl;  ///< the cell that a follower stood on before its last step
 
-    int moveStep = 0;  ///< wandering steps left; -1 once it sleeps
+    int moveStep = 0;  ///< wandering steps left before it sleeps
     int cntMove = 0;   ///< until its next wandering step
     int cdMove = 60;   ///< between two wandering steps
 

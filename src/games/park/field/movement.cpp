@@ -15,11 +15,7 @@ void eatGrass(Field& field, Creature& mover, Cell cell, int layer) {
 
 void enterGrass(Field& field, Creature& mover, Cell cell, int layer) {
     if (field.rules.GT_GrazeON) eatGrass(field, mover, cell, layer);
-    if (!mover.p.isHiding) {
-        field.play(Sfx::graze);
-        particleStart(field.effects.E11, Fx::grass(field.random(ParkEffect::kGrassKinds)),
-                      mover.screenPosition(), {12, 1100ms});
-    }
+    if (!mover.p.isHiding) rustleGrass(field, mover);
     if (field.rules.GT_AmbushON) {
         mover.p.isHiding = true;
         mover.p.isMoved = false;
@@ -34,6 +30,12 @@ std::optional<Direction> commandedBy(std::string_view cmdmv) {
 }
 
 }  // namespace
+
+void rustleGrass(Field& field, const Creature& mover) {
+    field.play(Sfx::graze);
+    particleStart(field.effects.E11, Fx::grass(field.random(ParkEffect::kGrassKinds)), mover.screenPosition(),
+                  {12, 1100ms});
+}
 
 Footing checkTileStep(Field& field, Creature& mover, Cell cell) {
     for (const int layer : {Layer::props, Layer::scenery, Layer::overhead}) {
@@ -70,6 +72,8 @@ void objMoveDir(Field& field, Creature& mover, std::optional<Direction> directio
         field.hooks->leftTheGrass(mover);
     } else if (field.rules.GT_GrazeON) {
         objPlaySeq(mover, Pose::eat(*direction), Play::resume);
+    } else if (field.rules.GT_AmbushON) {
+        objPlaySeq(mover, Pose::walk(*direction), Play::resume);
     }
     if (field.state.isOver()) return;
 
@@ -135,8 +139,7 @@ void objWander(Field& field, Creature& mover, std::optional<Direction> direction
         --p.moveStep;
         p.cntMove = p.cdMove;
         objMoveDir(field, mover, direction ? *direction : field.random.pick(tabFacing));
-    } else if (p.moveStep == 0) {
-        p.moveStep = -1;
+    } else if (!p.isHitten && !mover.isMoving()) {
         objPlaySeq(mover, Pose::sleep(Direction::down));
     }
 }

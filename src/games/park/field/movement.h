@@ -8,6 +8,9 @@
 
 namespace tufflo::park {
 
+/// The sound and the flying blades of one that goes into grass or out of it.
+void rustleGrass(Field& field, const Creature& mover);
+
 enum class Footing { free, grass, stop };
 
 /// What a player-style step finds in a cell. Asking has its effects: grass is eaten or hides the mover.

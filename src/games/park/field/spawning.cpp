@@ -84,7 +84,7 @@ void finish(Field& field, Kind kind, Creature& creature, const SpawnOptions& opt
 
 Creature& spawnObj(Field& field, Kind kind, Cell cell, Look look, const SpawnOptions& options) {
     const KindTraits& traits = kKinds[static_cast<std::size_t>(kind)];
-    const int pattern = look.number == 0 ? field.random(kFreeSheepLooks) : look.number;
+    const int pattern = look.number == kAnyFreeSheep.number ? field.random(kFreeSheepLooks) : look.number;
     const Sequences& sequences =
         field.animations.genAnimSheet(traits.layout, variantOf(field, kind, pattern));
 
@@ -97,6 +97,11 @@ Creature& spawnObj(Field& field, Kind kind, Cell cell, Look look, const SpawnOpt
     finish(field, kind, creature, options);
     (options.roster ? *options.roster : rosterOf(field, kind, traits)).add(creature);
     return creature;
+}
+
+void castAsPlayer(Creature& creature) {
+    creature.p.characterType = CharacterType::playerSheep;
+    objPlaySeq(creature, Pose::walk(Direction::down), Play::setframe);
 }
 
 void respawnKind(Field& field, std::string_view kind, Cell cell) {

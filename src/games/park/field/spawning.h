@@ -21,7 +21,7 @@ enum class Kind {
     cloud,
 };
 
-/// Which of its kind a creature is, counted from 1. Look 0 of a sheep is one of the first four, by chance.
+/// Which of its kind a creature is, counted from 1.
 struct Look {
     constexpr Look(int number = 1) : number(number) {}
     constexpr Look(SheepLook look) : number(static_cast<int>(look)) {}
@@ -30,6 +30,12 @@ struct Look {
 
     int number;
 };
+
+/// One of the first four looks of a sheep, by chance.
+inline constexpr Look kAnyFreeSheep{0};
+
+/// So many different monkeys look on.
+inline constexpr int kGuestMonkeys = 4;
 
 /// Its number is how many cells the blast reaches.
 enum class BombSize { none, bombS, bombM, bombL };
@@ -41,6 +47,9 @@ struct SpawnOptions {
 };
 
 Creature& spawnObj(Field& field, Kind kind, Cell cell, Look look = {}, const SpawnOptions& options = {});
+
+/// Makes a creature the one that the player walks about, and turns it to the viewer.
+void castAsPlayer(Creature& creature);
 
 /// Spawns what a map's `respawn` marker names: "wolf", "sheep", "bomb", "sheepyellow" or "sheepbrown".
 void respawnKind(Field& field, std::string_view kind, Cell cell);

@@ -46,6 +46,14 @@ std::vector<Cell> Terrain::collectTilesByProp(const Marker& marker) const {
     return found;
 }
 
+std::vector<Cell> Terrain::requireTiles(const Marker& marker) const {
+    std::vector<Cell> found = collectTilesByProp(marker);
+    if (found.empty()) {
+        throw Fault("The map {} has no cell with {} \"{}\"", settings_.mapNext, marker.key, marker.value);
+    }
+    return found;
+}
+
 bool Terrain::checkTileBlock(Cell cell) const {
     for (const int layer :
          {Layer::ground, Layer::decoration, Layer::props, Layer::scenery, Layer::commands}) {

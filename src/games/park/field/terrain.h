@@ -67,6 +67,8 @@ public:
     }
     bool isSolid(Cell cell, int layer) const { return map_.propertiesAt(cell, layer).has("solid"); }
     std::vector<Cell> collectTilesByProp(const Marker& marker) const;
+    /// The same for a marker that the map must have. Throws a Fault when no cell bears it.
+    std::vector<Cell> requireTiles(const Marker& marker) const;
 
     /// Whether a plain step into the cell is refused.
     bool checkTileBlock(Cell cell) const;

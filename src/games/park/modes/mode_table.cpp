@@ -1,6 +1,9 @@
 #include "games/park/modes/mode_table.h"
 
 #include "engine/core/fault.h"
+#include "games/park/modes/chase/chase_mode.h"
+#include "games/park/modes/grazing/grazing_mode.h"
+#include "games/park/modes/parade/parade_mode.h"
 #include "games/park/modes/rescue/rescue_mode.h"
 #include "games/park/modes/runner/bolt_mode.h"
 #include "games/park/modes/runner/jog_mode.h"
@@ -16,8 +19,9 @@ constexpr ModeEntry entry(std::string_view code) {
 }
 
 constexpr std::array kModes{
-    entry<RescueMode>("TRsc"), entry<JogMode>("TJog"),      entry<SprintMode>("TSpr"),
-    entry<BoltMode>("TBlt"),   entry<MarathonMode>("TMil"), entry<EscapeMode>("TEsc"),
+    entry<GrazingMode>("TMch"), entry<RescueMode>("TRsc"),   entry<ParadeMode>("TPrd"),
+    entry<ChaseMode>("TChs"),   entry<JogMode>("TJog"),      entry<SprintMode>("TSpr"),
+    entry<BoltMode>("TBlt"),    entry<MarathonMode>("TMil"), entry<EscapeMode>("TEsc"),
     entry<BlankMode>("Temp"),
 };
 
