@@ -4,6 +4,8 @@ option(TUFFLO_SANITIZE "Build under AddressSanitizer and UndefinedBehaviorSaniti
 
 # Tables name only the fields that differ from the defaults, hence the one exception.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
+# When it optimises, GCC 12 sees overlapping copies in sound uses of std::string (its bug 105329).
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(TUFFLO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
