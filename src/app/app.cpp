@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <fmt/chrono.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -56,6 +58,7 @@ void App::printStartNotices() {
     engine.console.print("promo ads {}", kit.settings.ads_pmtapp.value_or(0));
     engine.console.print("settings loaded");
     engine.console.print("{}/{}/{} {}:{:02}", now.year, now.month, now.day, now.hour, now.minute);
+    engine.console.print("{:%c}", fmt::localtime(engine.device.now()));
 }
 
 void App::applyDebugSwitches() {

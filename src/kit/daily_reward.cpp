@@ -10,6 +10,8 @@ namespace {
 constexpr float kTextWidth = 260;
 constexpr float kTitleSize = 30;
 constexpr float kAmountSize = 30;
+/// Deeper than usual: title and amounts stand off the card, over the lettering of the menu.
+constexpr float kDimming = 0.8f;
 
 /// A negative count takes rewards back.
 void credit(Kit& kit, int rewards) {
@@ -21,12 +23,6 @@ void credit(Kit& kit, int rewards) {
     status.r_ttlearngems += rewards * daily.gems;
     status.r_ttldrwd += rewards;
     status.d_lastdrwd = kit.today;
-}
-
-Text& addParagraph(Kit& kit, Group& card, std::string_view text, float size, float y) {
-    TextStyle style = kit.embossed(size);
-    style.width = kTextWidth;
-    return card.addAt<Text>(kit.screen.centre() + Vec2{0, y}, text, style);
 }
 
 }  // namespace
@@ -57,12 +53,13 @@ void checkDailyReward(Kit& kit) {
 void showKBLAlert(Kit& kit, Group& group, const RewardNotice& notice) {
     const ScreenMetrics& screen = kit.screen;
     auto& card = group.add<Group>();
-    genLayerBlack(card);
+    genLayerBlack(card, kDimming);
     genImageKBL(kit, card, ThemeFrame::sideMenu, screen.centre()).rotation = 90;
 
-    // The title stands on the card, however many lines it takes.
-    addParagraph(kit, card, notice.ttl, kTitleSize, -ThemeFrame::sideMenu.width / 2).anchor.y = 1;
-    addParagraph(kit, card, notice.msg, notice.tsize, 0);
+    addLabel(kit, card, notice.ttl, kTitleSize, screen.centre() - Vec2{0, 86}).shrinkToFit(screen.DCW - 20);
+    TextStyle message = kit.embossed(notice.tsize);
+    message.width = kTextWidth;
+    card.addAt<Text>(screen.centre(), notice.msg, message);
     genButtonKBL(kit, card, ThemeButton::back, {screen.DR - 60, screen.DB - 30}, [&card] { card.remove(); });
 
     for (const auto& [currency, x] : {std::pair{Currency::coin, -80}, {Currency::gem, 80}}) {

@@ -24,12 +24,12 @@ void watchMemory(Kit& kit, Node& owner) {
 }
 
 void checkConnection(Kit& kit, Callback<bool> answer) {
-    constexpr int kWebPort = 80;
+    const Configuration& configuration = kit.switches.configuration;
     const auto report = [&kit, answer = std::move(answer)](bool reached) {
         kit.engine.console.print("Internet access is {}", reached ? "available" : "not available");
         answer(reached);
     };
-    kit.engine.device.network().probe(kit.switches.configuration.connectionProbeHost, kWebPort,
+    kit.engine.device.network().probe(configuration.connectionProbeHost, configuration.connectionProbePort,
                                       {kit, report});
 }
 

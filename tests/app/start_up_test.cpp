@@ -15,6 +15,7 @@ nlohmann::json stored(Driver& game, const char* fileName) {
 TEST(StartUp, AFirstStartLeavesTheNameAndSevenBoards) {
     Driver game;
     EXPECT_EQ(game.sceneName(), "_cls.TFLPrk_menu");
+    EXPECT_EQ(game.sounds().count("sfx_kblvocal"), 1);
 
     const nlohmann::json saved = stored(game, "savedData.json");
     EXPECT_EQ(saved["unm_TFLPrk"], "Your Name");

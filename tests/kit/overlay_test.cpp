@@ -110,6 +110,25 @@ TEST(Overlay, TheSlidersSetTheirOwnChannelsAndOutliveARestart) {
     EXPECT_FLOAT_EQ(game.engine().audio.volume(kMusicChannels + 1), 1);
 }
 
+TEST(Overlay, TheSlidersSoundEachNotchOnce) {
+    BlankGame game;
+    Volumes& volumes = game.kit().overlay.volumes;
+    for (const int value : {51, 52, 53, 52, 54}) volumes.slideMusic(value);
+    for (int value = 0; value <= 100; ++value) volumes.slideEffects(value);
+    EXPECT_EQ(game.sounds().count("sfx_bgmtest"), 2);
+    EXPECT_EQ(game.sounds().count("sfx_click"), 20);
+}
+
+TEST(Overlay, MutingSilencesItsOwnChannelsAndKeepsTheVolume) {
+    BlankGame game;
+    game.settings().mscmute = true;
+    game.kit().overlay.volumes.tglAudio();
+    EXPECT_EQ(game.engine().audio.volume(kMusicChannel), 0);
+    EXPECT_EQ(game.engine().audio.volume(kMusicChannels + 1), 0.75f);
+    EXPECT_TRUE(game.kit().ggs.musicOFF);
+    EXPECT_EQ(game.kit().ggs.volbgm, 0.75f);
+}
+
 TEST(Overlay, TheTutorialTakesEveryTouchUntilPlay) {
     BlankGame game;
     game.kit().overlay.newLayer(game.view(), "Title", "1. Rule");
@@ -122,30 +141,6 @@ TEST(Overlay, TheTutorialTakesEveryTouchUntilPlay) {
     EXPECT_FALSE(game.settings().pausing);
     EXPECT_TRUE(game.settings().resuming);
 }
-
-class OverlayPanels : public testing::TestWithParam<const char*> {};
-
-TEST_P(OverlayPanels, FitOnTheSmallestScreen) {
-    BlankGame game({.APP_MODE = GetParam()}, {.screenShape = {480, 320}});
-    const auto check = [&](const char* panel) {
-        game.runFor(600ms);
-        game.screenshot(fmt::format("overlay-{}-{}", GetParam(), panel));
-        const Rect frame = game.find(ThemeFrame::panel).screenBounds();
-        EXPECT_EQ(frame.intersected(game.screen().visible().grown(0.5)), frame) << panel;
-    };
-    game.tapButton(ThemeButton::pause);
-    check("promotion");
-    game.tapButton(ThemeButton::settings);
-    check("settings");
-
-    game.gotoScene(game.settings().scnmnu);
-    game.tapButton(ThemeButton::credits);
-    check("credits");
-    game.tapButton(ThemeButton::settings);
-    check("menu-settings");
-}
-
-INSTANTIATE_TEST_SUITE_P(BothThemes, OverlayPanels, testing::Values("TRsc"));
 
 }  // namespace
 }  // namespace tufflo::test

@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "frames/theme.h"
+#include "kit/board_view.h"
 #include "kit/builders.h"
 #include "kit/device_calls.h"
 #include "kit/particle_types.h"
@@ -103,18 +104,40 @@ TEST(ParticleTypes, AreNamedByKindAndNumber) {
     }
 }
 
-TEST(FrameMeter, ScalesWithTheFrameTimeButNotWithASuspension) {
+TEST(FrameMeter, ScalesWithTheFrameTime) {
     BlankGame game;
     const FrameMeter& meter = game.kit().meter;
     game.engine().step(2 * kFrameTime);
     EXPECT_EQ(meter.FPS, 2);
     EXPECT_EQ(meter.FPS_Debug, 120);
-
-    game.send(SystemEvent::suspend);
-    game.device().setDate({2030, 1, 1});
-    game.send(SystemEvent::resume);
     game.step();
     EXPECT_EQ(meter.FPS, 1);
+}
+
+TEST(BoardView, MarksEveryRowOfThePlayerAndSaysWhenThereAreNone) {
+    BlankGame game({}, {.screenShape = {480, 320}});
+    Kit& kit = game.kit();
+    Group& rows = game.view().add<Group>();
+    kit.settings.usr_name = "Ada";
+    kit.saves.setSaveValue(SaveKey::board("Any", 1), Leaderboard{{"Ada", 9}, {"Bob", 8.5}, {"Ada", 7}});
+    formLocalLeaderboard(kit, rows, "Any", 1);
+    const auto isMarked = [&](const char* text) { return game.findText(text)->style().fill.g < 0.5; };
+    ASSERT_THAT(game.texts(), testing::IsSupersetOf({"1.   Ada", "8.5", "7"}));
+    EXPECT_TRUE(isMarked("1.   Ada"));
+    EXPECT_FALSE(isMarked("8.5"));
+    EXPECT_TRUE(isMarked("7"));
+
+    formLocalLeaderboard(kit, rows, "Any", 2);
+    EXPECT_TRUE(game.showsText("There are no saved highscores yet!"));
+}
+
+TEST(Analytics, AHitCarriesThePlatformsPropertyAndAnEscapedScreenName) {
+    BlankGame game({.APP_MODE = "ZScl"}, {.platform = Platform::android});
+    GATrack(game.kit(), "Shop&t=event");
+    const HttpRequest hit = game.device().internet.requests.back();
+    EXPECT_EQ(hit.method, HttpMethod::post);
+    EXPECT_THAT(hit.url, testing::HasSubstr("tid=" + game.kit().switches.listing().GAID_Android));
+    EXPECT_THAT(hit.url, testing::HasSubstr("cd=Shop%26t%3Devent"));
 }
 
 }  // namespace

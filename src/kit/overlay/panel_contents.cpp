@@ -10,9 +10,13 @@
 namespace tufflo {
 namespace {
 
-void addHelpText(Kit& kit, Group& panel, std::string_view text, Align align, float top) {
-    const TextStyle style{.size = 20, .emboss = kit.settings.sc_embtxs_black, .align = align, .width = 300};
-    panel.addAt<Text>({0, top}, text, style).anchor.y = 0;
+constexpr float kHelpWidth = 300;
+
+Text& addHelpText(Kit& kit, Group& panel, std::string_view text, Align align, float y) {
+    TextStyle style = kit.embossed(20);
+    style.align = align;
+    style.width = kHelpWidth;
+    return panel.addAt<Text>({0, y}, text, style);
 }
 
 }  // namespace
@@ -34,11 +38,14 @@ void fillHelpPanel(Kit& kit, Group& panel) {
     if (kit.switches.family() == kClimbFamily) return;
     if (kit.switches.family() == kFlapFamily) {
         genImageKBL(kit, panel, FlapInterface::tapHint, {0, -36});
-        addHelpText(kit, panel, "Tap to fly over as many obstacles as you can!", Align::center, 70);
+        addHelpText(kit, panel, "Tap to fly over as many obstacles as you can!", Align::center, 94);
         return;
     }
-    addLabel(kit, panel, kit.settings.tutmode, 40, {0, -112}).shrinkToFit(300);
-    addHelpText(kit, panel, kit.settings.tutdtl, Align::left, -82);
+    // Title and tips stand in the middle of the frame together, however long the tips are.
+    constexpr float kTitleRoom = 64;
+    const Text& tips = addHelpText(kit, panel, kit.settings.tutdtl, Align::left, kTitleRoom / 2 - 8);
+    const float titleY = tips.position.y - (tips.extent().y + kTitleRoom) / 2;
+    addLabel(kit, panel, kit.settings.tutmode, 40, {0, titleY}).shrinkToFit(kHelpWidth);
 }
 
 void fillCreditsPanel(Kit& kit, Group& panel, OverlayMode mode) {

@@ -21,7 +21,8 @@ Vec2 offsetInGame(const Kit& kit, OverlayLayout layout) {
 
 Panels::Panels(Stage& stage, Kit& kit, OverlayManager& manager, OverlayMode mode) : Group(stage) {
     position = kit.screen.centre() + (mode == OverlayMode::game ? offsetInGame(kit, manager.layout) : Vec2{});
-    setScale(std::min(1.0f, kit.screen.DDW / ThemeFrame::panel.width));
+    // Not the visible width: on a tablet a wider frame would reach under the side menu.
+    setScale(std::min(1.0f, kit.screen.DCW / ThemeFrame::panel.width));
     genImageKBL(kit, *this, ThemeFrame::panel);
 
     Settings& settings = kit.settings;

@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kMusicY = -104;
 constexpr float kEffectsY = kMusicY + 60;
-constexpr float kLabelX = -146;
-constexpr float kSliderX = -12;
+constexpr float kLabelX = -141;
+constexpr float kSliderX = -8;
 constexpr float kLeftX = -98;
 constexpr float kRightX = 26;
 constexpr float kButtonsY = 22;

@@ -18,6 +18,16 @@ Vec2 placeOfBack(const ScreenMetrics& screen, OverlayLayout layout) {
     return {screen.DL + 10 + half.x, screen.DCY + 125 - screen.OY / 2};
 }
 
+/// Their box reaches past the right edge of a narrow screen, so long lines move left to stay on it.
+void addRules(Kit& kit, Group& layer, std::string_view rules) {
+    const Rect room = kit.screen.visible().grown(-10);
+    const float width = std::min(440.0f, room.width());
+    auto& text = layer.add<Text>(
+        rules, TextStyle{.size = 24, .emboss = kit.settings.sc_embtxs_black, .width = width, .height = 240});
+    text.anchor = {0, 0};
+    text.position = {std::min(kit.screen.DCX - 140, room.right - text.extent().x), kit.screen.DCY - 20};
+}
+
 }  // namespace
 
 TutorialLayer::TutorialLayer(Stage& stage, Kit& kit, OverlayLayout layout, std::string_view title,
@@ -29,8 +39,7 @@ TutorialLayer::TutorialLayer(Stage& stage, Kit& kit, OverlayLayout layout, std::
 
     genLayerBlack(*this);
     addLabel(kit, *this, title, 64, {screen.DCX, screen.DT + 95}).shrinkToFit(screen.DDW - 20);
-    addAt<Text>(screen.centre() + Vec2{80, 100}, rules,
-                TextStyle{.size = 24, .emboss = settings.sc_embtxs_black, .width = 440, .height = 240});
+    addRules(kit, *this, rules);
 
     genButtonKBL(kit, *this, ThemeButton::play, placeOfPlay(screen, settings.orient), [this, &settings] {
         remove();
