@@ -88,6 +88,13 @@ void checkTrack(const Sketch& sketch) {
             require(track.isOpen(spot + kAhead) || track.isOpen(spot + kUp) || track.isOpen(spot + kDown),
                     cell, "a runner that lands here never gets out");
         }
+        const auto passesBy = [&](Spot side) {
+            const Spot landing = spot + side + kAhead;
+            return bolt.isOpen(spot + side) &&
+                   !(sketch.contains(landing) && isMarked(sketch.at(landing), "wolf"));
+        };
+        require(bolt.isOpen(spot + kAhead) || passesBy(kUp) || passesBy(kDown), cell,
+                "the only way out of here leads into a wolf");
         require(sprint.isOpen(spot) || sprint.isOpen(spot + kUp) || sprint.isOpen(spot + kDown), cell,
                 "the sprint's rivals cannot dodge this: they look only one lane aside");
     }

@@ -12,6 +12,7 @@ using namespace park;
 constexpr Millis kReactionTime = 250ms;
 constexpr int kSwipeFrames = 7;  // give or take two
 constexpr float kSwipeLength = 60;
+constexpr double kNever = -1e9;
 
 /// Weighs the ways through the part of the track that is known.
 struct Planner {
@@ -34,7 +35,7 @@ struct Planner {
 
     double worthOfStep(Cell from, int lanes, int rest) {
         const Cell to = from + Cell{1, lanes};
-        if (to.y < kLanes.top || to.y > kLanes.bot) return -1e9;
+        if (to.y < kLanes.top || to.y > kLanes.bot) return kNever;
         // Only a diagonal step can end on an obstacle, which makes it the way out from in front of a wall.
         if (lanes == 0) return worthOf(to) + 2 * danger(to) + bestFrom(to, std::max(0, rest - 1));
         // The swipe may be read a step late or a step early.
@@ -108,10 +109,11 @@ std::optional<Vec2> RunnerBot::chooseSwipe() {
         .wolfAppeal = habits_.wolfAppeal};
 
     const Cell from = foresee();
-    const double ahead = planner.worthOfStep(from, 0, 0);
+    const bool isHeldUp = runner.levelPosition() == lastPosition_;
+    const double ahead = isHeldUp && planner.danger(from + Cell{1, 0}) < 0 ? kNever : planner.worthOfStep(from, 0, 0);
     const double up = planner.worthOfStep(from, -1, 0);
     const double down = planner.worthOfStep(from, 1, 0);
-    if (std::max(up, down) > ahead - 0.1) return Vec2{0, up > down ? -1 : 1};
+    if (std::max(up, down) > ahead) return Vec2{0, up > down ? -1 : 1};
 
     const bool canSpareASwipe = planner.worthOfStep(from, 0, planner.stepsPerSwipe + 1) > ahead - 10;
     if (canSpareASwipe && wantsToSpur()) return Vec2{1, 0};

@@ -145,9 +145,10 @@ void objWander(Field& field, Creature& mover, std::optional<Direction> direction
 }
 
 void kickUpDust(Field& field, const Creature& mover, Emitter& emitter, Emission emission) {
+    constexpr Vec2 kHeels{-16, 12};
     field.play(Sfx::smoke);
     emitter.direction = -75;
-    particleStart(emitter, Fx::smoke, mover.screenPosition(), emission);
+    particleStart(emitter, Fx::smoke, mover.screenPosition() + kHeels, emission);
 }
 
 void objSlide(Field& field, Creature& mover, Emitter* emitter, Vec2 offset, Millis time) {

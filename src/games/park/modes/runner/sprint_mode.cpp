@@ -59,6 +59,7 @@ void SprintMode::arrangeHud() {
     hud.textTime.anchor = hud.textScore.anchor = {0.5, 0.5};
     hud.textTime.position.x = screen.DR - 60;
     hud.textScore.position.x = screen.DR - 50;
+    hud.textInd1.anchor = {1, 0.5};
     hud.textInd1.position = {hud.textTime.position.x + 40, screen.DT + 34};
     hud.textInd1.visible = true;
     hud.textScore.setNumber(SprintRule::Time);

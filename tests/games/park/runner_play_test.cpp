@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "games/park/mode_boards.h"
+#include "games/park/runner_bot.h"
+#include "state/player_records.h"
+
+// Whole games of the runner modes, by swipes alone.
+
+namespace tufflo::test {
+namespace {
+
+using Spurs = RunnerBot::Spurs;
+
+struct Play {
+    std::string name;
+    std::string mode;
+    RunnerBot::Habits habits;
+    std::string banner;  ///< what ends the game; none for a crash
+    int leastScore;
+    int mostScore;
+};
+
+class RunnerPlay : public testing::TestWithParam<Play> {};
+
+TEST_P(RunnerPlay, EndsOnTheModesOwnBoardInEveryEdition) {
+    const Play& play = GetParam();
+    constexpr Vec2 kShapes[]{{480, 320}, {568, 320}, {480, 360}};
+    for (const int edition : {0, 1, 2}) {
+        SCOPED_TRACE(edition);
+        ParkGame game({.APP_MODE = play.mode, .APP_PLUS = edition},
+                      {.seed = 1u + edition, .screenShape = kShapes[edition]});
+        game.closeTutorial();
+        ASSERT_TRUE(RunnerBot(game, play.habits).play(300s));
+        game.runFor(2s);
+        game.screenshot(fmt::format("{}-{}", play.name, edition));
+        for (const char* banner : {"Goal!!", "Time Up!"}) EXPECT_EQ(game.showsText(banner), play.banner == banner);
+
+        const int score = game.state().curScore;
+        EXPECT_GE(score, play.leastScore);
+        EXPECT_LE(score, play.mostScore);
+        const auto board = [&] {
+            return localLeaderboard(game.kit().saves, park::Park::gamemaster, *park::modeBoardIndex(play.mode));
+        };
+        const bool makesTheBoard = score >= board().back().score;
+        game.awaitScene(game.kit().settings.scngov);
+        EXPECT_TRUE(game.showsText(fmt::format("Best: {}", score)));
+        const auto isOurs = [&](const LeaderboardEntry& row) {
+            return row.name == game.kit().settings.usr_name && row.score == score;
+        };
+        EXPECT_EQ(std::ranges::any_of(board(), isOurs), makesTheBoard);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RunnerPlay,
+    testing::Values(Play{"JogUntilTheCrash", "TJog", {}, "", 200, 2000},
+                    Play{"SprintWon", "TSpr", {Spurs::always}, "Goal!!", 125, 140},
+                    Play{"SprintLost", "TSpr", {Spurs::never}, "Goal!!", 40, 65},
+                    Play{"BoltToTheGoal", "TBlt", {Spurs::whenCharged}, "Goal!!", 900, 2000},
+                    Play{"BoltOutOfTime", "TBlt", {Spurs::never}, "Time Up!", 300, 900},
+                    Play{"BoltIntoAWolf", "TBlt", {.wolfAppeal = 100}, "", 16, 500}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tufflo::test
