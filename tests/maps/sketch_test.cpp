@@ -43,6 +43,7 @@ TEST(Sketch, ThatIsFaultyIsRefusedWithThePlaceAndTheReason) {
         {track({".r..", ".r.."}), ":10:2: this lane is a dead end in the jog"},
         {track({".x..", ".r.."}), "dead end in the bolt"},
         {track({"...r", "..r."}), "never gets out"},
+        {track({"...r", "...x"}), "leads into a wolf"},
         {track({"...R", "...R"}), "rivals cannot dodge"},
         {"size 3 2\npromise pasture\n|.r.\n|.r.\n", "trapped"},
         {"size 3 1\n|.?.\n", ":5:3: '?' is not in the legend"},

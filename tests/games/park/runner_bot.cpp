@@ -110,7 +110,8 @@ std::optional<Vec2> RunnerBot::chooseSwipe() {
 
     const Cell from = foresee();
     const bool isHeldUp = runner.levelPosition() == lastPosition_;
-    const double ahead = isHeldUp && planner.danger(from + Cell{1, 0}) < 0 ? kNever : planner.worthOfStep(from, 0, 0);
+    const double ahead =
+        isHeldUp && planner.danger(from + Cell{1, 0}) < 0 ? kNever : planner.worthOfStep(from, 0, 0);
     const double up = planner.worthOfStep(from, -1, 0);
     const double down = planner.worthOfStep(from, 1, 0);
     if (std::max(up, down) > ahead) return Vec2{0, up > down ? -1 : 1};

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "games/park/modes/runner/bolt_mode.h"
 #include "games/park/modes/runner/jog_mode.h"
 #include "games/park/modes/runner/sprint_mode.h"
@@ -22,7 +24,8 @@ public:
         const CellRange lanes{{1, kLanes.top}, {field().width(), kLanes.bot}};
         lanes.forEach([&](Cell cell) { field().map.setTile(cell, Layer::props, 0); });
         closeTutorial();
-        tap(screen().centre());
+        flick({});
+        step();
     }
 
     Creature& runner() { return *field().player(); }
@@ -47,7 +50,8 @@ public:
     /// Puts a tile that has this property on a cell.
     void put(std::string_view property, Cell cell, int layer = Layer::props) {
         TileMap& map = field().map;
-        for (int tile = 1; !map.propertiesAt(cell, layer).has(property); ++tile) map.setTile(cell, layer, tile);
+        for (int tile = 1; !map.propertiesAt(cell, layer).has(property); ++tile)
+            map.setTile(cell, layer, tile);
     }
 };
 
@@ -221,7 +225,8 @@ TEST(Sprint, ScoresTheSecondsLeftAndABonusWhateverPassesAfterTheFinish) {
         double secondsLeft;
         int score;
     };
-    for (const Case& given : {Case{1, 23.456, 73}, Case{4, 23.456, 28}, Case{5, 23.456, 23}, Case{2, -9, 31}}) {
+    for (const Case& given :
+         {Case{1, 23.456, 73}, Case{4, 23.456, 28}, Case{5, 23.456, 23}, Case{2, -9, 31}}) {
         RunnerGame game("TSpr");
         game.state().curScore = given.place;
         game.state().curTime = given.secondsLeft;
@@ -240,7 +245,7 @@ TEST(Sprint, ScoresTheSecondsLeftAndABonusWhateverPassesAfterTheFinish) {
 TEST(Sprint, OnlyAFastRacerRamsAndItLosesSpeedByIt) {
     for (const Millis speed : {100ms, 120ms}) {
         RunnerGame game("TSpr");
-        game.step();
+        game.step(2);
         Creature& rival = game.mode<SprintMode>().rivals[0].sheep;
         rival.placeAt(game.runner().levelPosition());
         game.runner().p.mvspd = speed;

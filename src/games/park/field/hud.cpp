@@ -22,9 +22,9 @@ constexpr Vec2 kSmall{0.25, 0.25};
 constexpr float kFaint = 0.85f;
 
 constexpr Millis kStartSlide = 750ms;
-constexpr Vec2 kHintBesideStart{160, 0};
-/// Makes room for the hint's left arrow.
-constexpr Vec2 kStartBesideHint{-20, 0};
+// From the middle: the hint's arrows keep clear of the text, and of the clock on a narrow screen.
+constexpr Vec2 kStartOffset{-32, 0};
+constexpr Vec2 kHintOffset{148, 0};
 /// Far enough beyond an edge of the screen to hide the widest and the tallest of the texts.
 constexpr float kOutOfSight = 260;
 
@@ -126,7 +126,7 @@ void Hud::showStart() {
         node.position = {stage().screen().DL - kOutOfSight + offset.x, place.y};
         return node.tween({.time = kStartSlide, .easing = easing::outQuad, .position = place});
     };
-    startSliding_ = {slideIn(textStart, kStartBesideHint), slideIn(imgStart, kHintBesideStart)};
+    startSliding_ = {slideIn(textStart, kStartOffset), slideIn(imgStart, kHintOffset)};
 }
 
 void Hud::dismissStart() {
