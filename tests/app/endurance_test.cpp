@@ -55,7 +55,8 @@ TEST_P(EveryEdition, SurvivesAMonkey) {
     letTheMonkeyPlay(GetParam(), seed, numberFromEnvironment("TUFFLO_MONKEY_FRAMES", 3000));
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryEdition, testing::ValuesIn(everyEdition()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryEdition, testing::ValuesIn(everyEdition()),
+                         testing::PrintToStringParamName());
 
 class EveryFamily : public testing::TestWithParam<Edition> {};
 
@@ -71,8 +72,8 @@ std::array<int, 4> census(Stage& stage) {
     int nodes = 0;
     stage.root().forEachDescendant([&](Node&) { ++nodes; });
     const int listeners = stage.onFrame.listenerCount() + stage.touches().onAny.listenerCount() +
-                          stage.touches().onUnclaimed.listenerCount() + stage.keyboard().onKey.listenerCount() +
-                          stage.keyboard().onText.listenerCount();
+                          stage.touches().onUnclaimed.listenerCount() +
+                          stage.keyboard().onKey.listenerCount() + stage.keyboard().onText.listenerCount();
     return {nodes, stage.timeline().activeCount(), listeners, stage.pictures().count()};
 }
 

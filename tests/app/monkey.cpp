@@ -61,7 +61,8 @@ void Monkey::useFinger() {
 
 void Monkey::type() {
     constexpr std::array kTexts{"a", "é", "羊", "🐑", "\"\\", "%s{}", "a name that is much too long"};
-    constexpr std::array kKeys{"backspace", "delete", "left", "right", "home", "end", "return", "escape", "s"};
+    constexpr std::array kKeys{"backspace", "delete", "left",   "right", "home",
+                               "end",       "return", "escape", "s"};
     game_.engine().deliverText(random_.pick(kTexts));
     game_.pressKey(random_.pick(kKeys));
 }
