@@ -8,6 +8,10 @@
 namespace tufflo {
 namespace {
 
+/// A mouse reports far more often than a touch screen, and a game that counts moves must not be easier for it.
+/// So a drag is felt once a frame, and in between only when it has come this far, lest it skip anything.
+constexpr float kDragStride = 16;
+
 std::string nameOf(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key);
     for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -21,6 +25,7 @@ void GameLoop::run() {
     while (!closed_) {
         awaitFrame();
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (pointer_ != lastFelt_) touch(Touch::Phase::moved);
         for (int steps = pacer_.takeSteps(); steps > 0; --steps) engine_.step();
         engine_.stage.draw();
         window_.present();
@@ -66,7 +71,7 @@ void GameLoop::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             movePointer(event.motion.x, event.motion.y);
-            if (pressed_) touch(Touch::Phase::moved);
+            if ((pointer_ - lastFelt_).length() >= kDragStride) touch(Touch::Phase::moved);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -100,6 +105,7 @@ void GameLoop::touch(Touch::Phase phase) {
     const bool begins = phase == Touch::Phase::began && engine_.stage.screen().visible().contains(pointer_);
     if (!begins && !pressed_) return;
     pressed_ = !touch.lifted();
+    lastFelt_ = pointer_;
     engine_.deliver(touch);
 }
 

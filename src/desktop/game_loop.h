@@ -44,6 +44,7 @@ private:
     Clock::time_point countedUntil_ = Clock::now();
     std::string announcedScene_;
     Vec2 pointer_;
+    Vec2 lastFelt_;  ///< where the engine last heard of the finger
     bool pressed_ = false;
     bool suspended_ = false;
     bool minimised_ = false;

@@ -73,6 +73,14 @@ TEST_F(Loop, TheLeftButtonIsAFingerThatBeginsOnlyOnTheScreen) {
     EXPECT_THAT(heard, ElementsAre("start", "began 40,10", "moved 100,20", "ended -60,20", "exit"));
 }
 
+TEST_F(Loop, AFastMouseMovesTheFingerOnceAFrameButSkipsNothing) {
+    std::vector events{buttonEvent(SDL_MOUSEBUTTONDOWN, 200, 10)};
+    for (int x = 201; x <= 220; ++x) events.push_back(motionEvent(x, 10));
+    events.push_back(kQuit);
+    run(events);
+    EXPECT_THAT(heard, ElementsAre("start", "began 40,10", "moved 56,10", "moved 60,10", "exit"));
+}
+
 TEST_F(Loop, LeavingTheWindowSuspendsOnceAndCancelsTheTouch) {
     run({buttonEvent(SDL_MOUSEBUTTONDOWN, 200, 10), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
          windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
