@@ -38,9 +38,9 @@ void drawMelonSlice(const Canvas& canvas, double radius, double outline) {
 void drawFuse(const Canvas& canvas, double flicker) {
     canvas.flat(curve({{0, -1}, {-0.3, -3.6}, {-2.6, -5.2}}).thickened(1.4), kSand.base, 0.9);
     canvas.paint(box({-2.6, -2.2, 5.2, 4}, 1), kSilver, {.outline = 1.1});
-    const Canvas spark = canvas.at({-3.6, -5.4}).rotated(flicker);
-    spark.flat(star({}, 3.2, 1.6, 6), kOrange.base, 0.6, kRed.shade);
-    spark.fill(circle({}, 1.3), kGold.light);
+    const Canvas spark = canvas.at({-4.6, -4.4}).rotated(flicker);
+    spark.flat(star({}, 4.6, 2.4, 7), kGold.base, 0.7, kRed.base);
+    spark.fill(circle({}, 1.7), kWhite);
 }
 
 void drawBell(const Canvas& canvas) {

@@ -26,7 +26,9 @@ void drawCross(const Canvas& canvas, double reach) {
     canvas.bordered(1.6, kWhite, [&] { canvas.paint(stroke.paired(), kRed); });
 }
 
-void drawLostLife(const Canvas& canvas) {
+/// Well inside its frame, so that a row of them stays above the top lane and hides no wolf.
+void drawLostLife(const Canvas& frame) {
+    const Canvas canvas = frame.scaled(0.7);
     canvas.bordered(2.4, kWhite, [&] {
         drawFleece(canvas.at({-2, -3}), kWool, 33, 31);
         drawSheepHead(canvas.at({-2, 0}).rotated(-8).scaled(2.25), SheepLook::white,

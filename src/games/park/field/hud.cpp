@@ -16,7 +16,7 @@ constexpr float kScoreBelowClock = 36;
 constexpr float kLifeIconScale = 0.8f;
 constexpr float kLifeIconPitch = 92;
 /// The middle icon; right of the centre, to keep the row clear of the monkeys on a narrow screen.
-constexpr Vec2 kLifeIconsFromTopCentre{36, 35};
+constexpr Vec2 kLifeIconsFromTopCentre{24, 26};
 
 constexpr Vec2 kSmall{0.25, 0.25};
 constexpr float kFaint = 0.85f;
