@@ -8,8 +8,8 @@
 namespace tufflo {
 namespace {
 
-/// A mouse reports far more often than a touch screen, and a game that counts moves must not be easier for it.
-/// So a drag is felt once a frame, and in between only when it has come this far, lest it skip anything.
+/// A mouse reports far more often than a touch screen, and a game that counts moves must not be easier for
+/// it. So a drag is felt once a frame, and in between only when it has come this far, lest it skip anything.
 constexpr float kDragStride = 16;
 
 std::string nameOf(SDL_Keycode key) {

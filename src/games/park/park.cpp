@@ -24,4 +24,8 @@ void Park::chooseMode(std::string_view code) {
     hscore = kit.saves.getSaveValue<double>(SaveKey::bestScore(gamemode)).value_or(0);
 }
 
+std::string Park::mapFile() const {
+    return fmt::format("map{}{}.tmx", gamemode, imap);
+}
+
 }  // namespace tufflo::park

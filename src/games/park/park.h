@@ -22,6 +22,8 @@ public:
 
     /// Makes a mode the current one, with its board and its best score, and no game played.
     void chooseMode(std::string_view code);
+    /// The name of the current mode's map file.
+    std::string mapFile() const;
 };
 
 }  // namespace tufflo::park

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <array>
+
+#include "frames/park_sprites.h"
 #include "state/game_data_module.h"
 
 namespace tufflo::park {
+
+/// The look of the player and of plain sheep, by `APP_PLUS`.
+inline constexpr std::array kSheepOfEdition{SheepLook::white, SheepLook::pink, SheepLook::blue};
 
 /// The park's music, to be found in `taud`.
 struct Bgm {

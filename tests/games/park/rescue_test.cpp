@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "frames/common.h"
 #include "games/park/modes/rescue/rescue_mode.h"
 #include "games/park/park_game.h"
 
@@ -107,6 +108,33 @@ TEST(Rescue, ATappedBombKnocksOutTheWolvesInItsReachAndSparesTheSheep) {
     EXPECT_FALSE(far.p.isHitten);
 }
 
+TEST(Rescue, ATapOnAnyCreatureIsSeenAndHeardAtOnce) {
+    const std::pair<Spawner::Member, std::string_view> cases[]{{WolfLook::plain, "sfx_melonhit"},
+                                                               {WolfLook::boss, "sfx_melonhit"},
+                                                               {Spawner::kPlainSheep, "sfx_smoke"},
+                                                               {BombSize::bombS, "sfx_explosion2"}};
+    for (const auto& [member, sound] : cases) {
+        QuietRescue game;
+        const Creature& creature = game.send(member, {12, 8});
+        const std::size_t picturesBefore = game.field().effects.fx.children().size();
+        game.tap(creature.screenPosition());
+        EXPECT_GT(game.sounds().count(sound), 0) << sound;
+        EXPECT_TRUE(creature.sequence().starts_with("ht")) << sound;
+        EXPECT_GT(game.field().effects.E20.particleCount(), 0) << sound;
+        EXPECT_GT(game.field().effects.fx.children().size(), picturesBefore) << "no melon flies";
+    }
+}
+
+TEST(Rescue, TheWoolOfABiteFliesFromTheWolfThoughItsEmitterMovesWithTheMap) {
+    QuietRescue game;
+    game.send(Spawner::kPlainSheep, {12, 8});
+    const Creature& wolf = game.send(WolfLook::plain, {12, 8});
+    game.step();
+    const Emitter& emitter = game.field().effects.E11;
+    EXPECT_GT(emitter.particleCount(), 0);
+    EXPECT_LT((emitter.screenTransform()(emitter.source) - wolf.screenPosition()).length(), 1);
+}
+
 TEST(Rescue, AFallenWolfDoesNotShieldTheNext) {
     QuietRescue game;
     Creature& first = game.send(WolfLook::plain, {12, 8});
@@ -138,6 +166,21 @@ TEST(Rescue, APauseHoldsTheCreaturesAndTheWaveClock) {
     game.step(5);
     EXPECT_LT(wolf.position.x, std::get<0>(before));
     EXPECT_TRUE(wolf.isPlaying());
+}
+
+TEST(Rescue, OnlyTheFirstTutorialOfALaunchHasNoAdvertisement) {
+    Driver game({.DEBUG_ON = true, .debug = {DEBUG_AdsInernalOnly, DEBUG_ZeroAdsCount}});
+    const auto advertises = [&] {
+        game.runFor(10s);
+        game.gotoScene(game.kit().settings.scngp);
+        game.step(2);
+        return game.shows(Credits::promotionCaption);
+    };
+    EXPECT_FALSE(advertises());
+    game.tapButton(ThemeButton::play);
+    game.step(2);
+    game.gotoScene(game.kit().settings.scnmnu);
+    EXPECT_TRUE(advertises());
 }
 
 TEST(Rescue, IsPlayedFromTheTitleToTheBoardByTouchesAlone) {

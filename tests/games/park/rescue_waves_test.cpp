@@ -42,10 +42,24 @@ TEST(RescueWaves, EveryFormationGivesEachMemberItsOwnCellOnThePasture) {
             std::set<std::pair<int, int>> taken;
             for (const Cell cell : placeGroup(random, 96, static_cast<Formation>(formation), false)) {
                 ASSERT_TRUE((CellRange{{22, 4}, {56, 12}}.contains(cell))) << formation;
-                ASSERT_TRUE(taken.emplace(cell.x, cell.y).second) << formation;
+                // Rising lines end in the lane in which they began, and so may touch.
+                ASSERT_TRUE(taken.emplace(cell.x, cell.y).second || Formation{formation} == Formation::iclb)
+                    << formation;
             }
         }
     }
+}
+
+TEST(RescueWaves, ARisingLineComesInAgainAboveTheBottomLane) {
+    Random random(1);
+    std::set<std::vector<int>> lines;
+    for (int draw = 0; draw < 100; ++draw) {
+        std::vector<int> rows;
+        for (const Cell cell : placeGroup(random, 8, Formation::iclb, false)) rows.push_back(cell.y);
+        lines.insert(rows);
+    }
+    EXPECT_TRUE(lines.contains({11, 10, 9, 8, 7, 6, 5, 4}));
+    EXPECT_TRUE(lines.contains({4, 10, 9, 8, 7, 6, 5, 4}));
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ TEST(ParkTitle, TheNameTakesSixteenBytesAndIsStoredAtOnce) {
 
     game.killAndRestart();
     EXPECT_TRUE(game.showsText("Fifteen letters!"));
+    const Rect name = game.findText("Fifteen letters!")->screenBounds();
+    EXPECT_LE(name.size().x, 180) << "it lies over the store tiles";
 }
 
 TEST(ParkTitle, OffersWhatTheEditionAndPlatformHave) {
@@ -54,6 +56,25 @@ TEST(ParkTitle, OffersWhatTheEditionAndPlatformHave) {
         EXPECT_EQ(game.imagesOf(ParkInterface::tileBacking).size(), given.storeTiles);
         EXPECT_EQ(game.showsText("Best: 0"), given.best);
     }
+}
+
+TEST(ParkTitle, ThePickedModeIsPlayedWithItsMusicAndStaysTheCurrentOne) {
+    Driver game({.APP_MODE = "TFLPrk", .ADS_ON = false});
+    const Settings& settings = game.kit().settings;
+    game.tapButton(ThemeButton::play);
+    game.tapButton(ParkInterface::modeTiles[1]);
+    game.awaitScene(settings.scngp);
+    EXPECT_TRUE(game.showsText("Tufflo Rescue"));
+    game.tapButton(ThemeButton::play);
+    game.step(3);
+    game.gotoScene(settings.scnmnu);
+    EXPECT_EQ(parkOf(game).gamemode, "TRsc");
+
+    std::vector<std::string> music;
+    for (const auto& sound : game.sounds().played) {
+        if (sound.looping) music.push_back(sound.name);
+    }
+    EXPECT_THAT(music, testing::ElementsAre("bgm_menu", "bgm_trans1", "bgm_gp1", "bgm_menu"));
 }
 
 TEST(ParkResults, OnlyABetterScoreIsARecord) {

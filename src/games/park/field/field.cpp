@@ -24,8 +24,7 @@ Vec2 Field::playerScreenPos() const {
 }
 
 SheepLook Field::chr_main() const {
-    constexpr std::array kByEdition{SheepLook::white, SheepLook::pink, SheepLook::blue};
-    return kByEdition.at(kit.switches.APP_PLUS);
+    return kSheepOfEdition.at(kit.switches.APP_PLUS);
 }
 
 Cell Field::randomCell(const CellRange& cells) {

@@ -53,7 +53,7 @@ constexpr std::array kFramings{
 }  // namespace
 
 void addTitleBackdrop(Park& park, Group& parent) {
-    TileMap& map = addMap(park.kit, parent, fmt::format("map{}{}.tmx", park.gamemode, park.imap));
+    TileMap& map = addMap(park.kit, parent, park.mapFile());
     const auto* framing = std::ranges::find(kFramings, park.gamemode, &Framing::mode);
     (framing == kFramings.end() ? frameInsideMargins : framing->apply)(map, park.kit);
     map.refresh();

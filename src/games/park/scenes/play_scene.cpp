@@ -11,16 +11,12 @@ namespace {
 /// Long enough for a last bonus to reach the score.
 constexpr Millis kHandOffDelay = 2500ms;
 
-std::string chooseMap(Park& park) {
-    return mapPathOf(park.kit.settings, fmt::format("map{}{}.tmx", park.gamemode, park.imap));
-}
-
 }  // namespace
 
 PlayScene::PlayScene(Stage& stage, Park& park)
     : GameScene(stage, park),
       park_(park),
-      field_(kit, *this, chooseMap(park), modeEntry(park.gamemode).rules),
+      field_(kit, *this, mapPathOf(settings, park.mapFile()), modeEntry(park.gamemode).rules),
       mode_(modeEntry(park.gamemode).setUp(field_)) {
     park.score = 0;
     park.scoreorder = ScoreOrder::large;

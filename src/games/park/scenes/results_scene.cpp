@@ -3,6 +3,7 @@
 #include "frames/park_sprites.h"
 #include "games/common/button_rows.h"
 #include "games/common/confetti.h"
+#include "games/park/park_data.h"
 #include "games/park/scenes/backdrop.h"
 #include "kit/builders.h"
 #include "kit/numbers.h"
@@ -11,11 +12,6 @@
 #include "state/player_records.h"
 
 namespace tufflo::park {
-namespace {
-
-constexpr std::array kSheepOfEdition{SheepLook::white, SheepLook::pink, SheepLook::blue};
-
-}  // namespace
 
 ResultsScene::ResultsScene(Stage& stage, Park& park) : GameScene(stage, park), park_(park) {
     showAds();

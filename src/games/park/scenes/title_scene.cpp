@@ -13,6 +13,11 @@
 #include "kit/sheet_button.h"
 
 namespace tufflo::park {
+namespace {
+
+constexpr float kRoomBetweenTiles = 180;
+
+}  // namespace
 
 TitleScene::TitleScene(Stage& stage, Park& park) : GameScene(stage, park), park_(park), signs_(add<Group>()) {
     park.chooseMode(park.gamemode);
@@ -28,7 +33,7 @@ TitleScene::TitleScene(Stage& stage, Park& park) : GameScene(stage, park), park_
         addLabel(kit, signs_, "Best: " + plainNumber(park.hscore), 32, {screen.DCX + 20, screen.DB - 28});
         addStoreTiles();
     }
-    addNameField(kit, signs_, screen.centre() - Vec2{0, 48}, 32);
+    addNameField(kit, signs_, screen.centre() - Vec2{0, 48}, 32, kRoomBetweenTiles);
     kit.overlay.newUI(signs_, OverlayMode::menu);
 }
 

@@ -16,6 +16,11 @@ constexpr int intoLanes(int row) {
     return RescueRule::firstLane + ((row - RescueRule::firstLane) % kLanes + kLanes) % kLanes;
 }
 
+/// A line that rises past the top lane comes in again one lane above the bottom one.
+constexpr int risingRow(int row) {
+    return row < RescueRule::firstLane ? intoLanes(row - 1) : row;
+}
+
 /// What is drawn once for a whole group.
 class GroupPlan {
 public:
@@ -43,7 +48,7 @@ public:
             case Formation::row:
                 return {column_ + along, rush_ ? anyLane() : kCorner.y + entryOf(rowOrder_, rank)};
             case Formation::iclt: return {column_ + down + file, intoLanes(lane_ + down)};
-            case Formation::iclb: return {column_ + down + file, intoLanes(lane_ - down)};
+            case Formation::iclb: return {column_ + down + file, risingRow(lane_ - down)};
             case Formation::csqr: return {column_ + file, RescueRule::firstLane + down};
             case Formation::rsqr: return {kCorner.x + along, intoLanes(lane_ + rank)};
             case Formation::itsqr: return {kCorner.x + down + file, RescueRule::firstLane + down};

@@ -7,6 +7,8 @@
 namespace tufflo::park {
 namespace {
 
+static_assert(RescueRule::Fails == Hud::kLives, "Every life has its icon");
+
 /// A wolf that has crossed is out of sight, so its mark is shown this far back.
 constexpr Vec2 kBackIntoSight{24, 0};
 
