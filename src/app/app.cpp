@@ -2,11 +2,10 @@
 
 #include <fmt/chrono.h>
 
-#include <algorithm>
-#include <cctype>
+#include <memory>
+#include <utility>
 
 #include "app/families.h"
-#include "engine/render/typeface.h"
 #include "kit/device_calls.h"
 #include "kit/overlay/relay_scene.h"
 #include "state/player_records.h"
@@ -16,6 +15,13 @@ namespace {
 
 constexpr int kSensorInterval = 10;
 constexpr int kBootJingles = 4;
+
+/// Makes an object anew where it lies, so that whatever refers to it now refers to the new one.
+template <class T, class... Arguments>
+void renew(T& object, Arguments&&... arguments) {
+    std::destroy_at(&object);
+    std::construct_at(&object, std::forward<Arguments>(arguments)...);
+}
 
 }  // namespace
 
@@ -29,7 +35,7 @@ App::App(const Host& host, const BuildSwitches& switches)
     if (!switches.DEBUG_ON) playBootJingle();
     if (switches.showsAds()) services.ads.init();
     openStores();
-    if (switches.DEBUG_ON) printFonts();
+    if (switches.DEBUG_ON) printFonts(kit);
     listen();
     kit.overlay.volumes.initVolume();
     enterFirstScene();
@@ -80,23 +86,15 @@ void App::playBootJingle() {
 
 void App::openStores() {
     if (kit.ggs.isFirstRun() || kit.switches.isOn(DEBUG_ResetFirstRun)) kit.ggs.startAfresh();
-    if (kit.switches.family() == kFlapFamily) kit.settings.bgwld = kit.ggs.cur_chrset[kWorldSlot];
     kit.ggs.save();
+    readPlayer();
+}
 
+void App::readPlayer() {
+    if (kit.switches.family() == kFlapFamily) kit.settings.bgwld = kit.ggs.cur_chrset[kWorldSlot];
     const std::string family = kit.switches.APP_MASTER();
     initUserName(kit.saves, kit.settings, family);
     initLocalLeaderboard(kit.saves, kit.settings, family, engine.console);
-}
-
-void App::printFonts() {
-    const std::vector<std::string> names = engine.stage.typeface().fontNames();
-    engine.console.print("Font count = {}", names.size());
-    for (const std::string& name : names) {
-        const auto lowered = [](unsigned char letter) { return std::tolower(letter); };
-        if (std::ranges::search(name, std::string_view("pt"), {}, lowered)) {
-            engine.console.print("fontname = {}", name);
-        }
-    }
 }
 
 void App::listen() {
@@ -132,6 +130,7 @@ void App::onSystemEvent(SystemEvent event) {
 
 void App::enterFirstScene() {
     family_ = familyOf(kit.switches).start(kit, services);
+    testBeds_ = startTestBeds(kit, services, [this] { unloadModules(); });
     engine.scenes.define(RelayScene::kName,
                          [this](Stage& stage) { return std::make_unique<RelayScene>(stage, kit); });
 
@@ -140,6 +139,27 @@ void App::enterFirstScene() {
     engine.console.print("App ID: {}", kit.switches.APPID_iOS());
     engine.console.print("goScene");
     engine.scenes.gotoScene(kit.settings.scnmnu, SceneEffect::fade(400ms));
+}
+
+void App::unloadModules() {
+    const BuildSwitches& switches = kit.switches;
+    services.ads.removeBannerAd();
+
+    Settings fresh(switches, engine.device.platform, engine.device.environment,
+                   familyOf(switches).loadData(engine.audio, switches));
+    // The relay scene may be on its way to the scene of that name.
+    fresh.gpscene = kit.settings.gpscene;
+    kit.settings = std::move(fresh);
+    renew(kit.meter, engine.stage);
+    renew(kit.overlay, kit);
+    renew(services.ads, kit, services.kblcp);
+
+    // What start-up did for the old ones.
+    if (switches.isOn(DEBUG_ShowFPS)) kit.meter.initFPS();
+    if (switches.showsAds()) services.ads.init();
+    readPlayer();
+    kit.overlay.volumes.initVolume();
+    engine.transitionManager.resumeAll();
 }
 
 }  // namespace tufflo

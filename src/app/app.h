@@ -18,6 +18,7 @@ public:
     Services services;
 
     GameFamily& family() { return *family_; }
+    GameFamily& testBeds() { return *testBeds_; }
 
 private:
     void setUpDevice();
@@ -25,12 +26,14 @@ private:
     void applyDebugSwitches();
     void playBootJingle();
     void openStores();
-    void printFonts();
+    void readPlayer();
     void listen();
     void onSystemEvent(SystemEvent event);
     void enterFirstScene();
+    void unloadModules();
 
     std::unique_ptr<GameFamily> family_;
+    std::unique_ptr<GameFamily> testBeds_;
 };
 
 }  // namespace tufflo

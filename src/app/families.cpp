@@ -11,6 +11,7 @@
 #include "games/park/park_data.h"
 #include "games/prototypes/quest/quest.h"
 #include "games/prototypes/swipe/swipe.h"
+#include "games/prototypes/test_beds/test_beds.h"
 
 namespace tufflo {
 namespace {
@@ -40,6 +41,10 @@ const FamilyEntry& familyOf(const BuildSwitches& switches) {
     const auto* found = std::ranges::find(kFamilies, switches.family(), &FamilyEntry::family);
     if (found == kFamilies.end()) throw Fault("there is no game for the mode code \"{}\"", switches.APP_MODE);
     return *found;
+}
+
+std::unique_ptr<GameFamily> startTestBeds(Kit& kit, Services& services, std::function<void()> unloadModules) {
+    return std::make_unique<prototypes::TestBeds>(kit, services, std::move(unloadModules));
 }
 
 }  // namespace tufflo

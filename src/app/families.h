@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "games/common/game_family.h"
@@ -15,5 +16,9 @@ struct FamilyEntry {
 
 /// Throws a Fault for a build whose family has no game.
 const FamilyEntry& familyOf(const BuildSwitches& switches);
+
+/// Defines the test beds, which every build has and no game leads to. `unloadModules` is to make the settings
+/// and whatever else has kept state since start-up as new.
+std::unique_ptr<GameFamily> startTestBeds(Kit& kit, Services& services, std::function<void()> unloadModules);
 
 }  // namespace tufflo

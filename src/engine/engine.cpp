@@ -40,6 +40,12 @@ void Engine::deliver(SystemEvent event) {
     settle();
 }
 
+void Engine::deliver(DeviceOrientation held) {
+    orientation = held;
+    onOrientation.emit(held);
+    settle();
+}
+
 void Engine::deliverText(std::string_view text) {
     stage.keyboard().onText.emit(text);
     settle();

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/display/stage.h"
+#include "engine/input/device_orientation.h"
 #include "engine/scene/scene_manager.h"
 
 namespace tufflo {
@@ -36,6 +37,7 @@ public:
     void deliver(const Wheel& wheel);
     void deliver(const Key& key);
     void deliver(SystemEvent event);
+    void deliver(DeviceOrientation held);
     void deliverText(std::string_view text);
 
     Device& device;
@@ -47,6 +49,10 @@ public:
     /// The timers and tweens that a pause stops; those of the stage's own timeline run on.
     Timeline transitionManager;
     Signal<SystemEvent> onSystemEvent;
+    /// Until the host says otherwise, the device is held the way the app is drawn.
+    DeviceOrientation orientation =
+        stage.screen().landscape() ? DeviceOrientation::landscapeRight : DeviceOrientation::portrait;
+    Signal<DeviceOrientation> onOrientation;
 
 private:
     void settle();

@@ -2,25 +2,44 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "engine/net/network.h"
 #include "engine/net/url.h"
 #include "engine/render/picture_library.h"
+#include "engine/render/typeface.h"
 
 namespace tufflo {
 
-void checkMemory(Kit& kit) {
+MemoryReport memoryReport(Kit& kit) {
     constexpr double kKilobyte = 1024;
     const auto heap = mallinfo2();
     const auto textureBytes = static_cast<double>(kit.engine.stage.pictures().textureBytes());
-    kit.engine.console.print("MEMORY = {:.3f} KB",
-                             static_cast<double>(heap.uordblks + heap.hblkhd) / kKilobyte);
-    kit.engine.console.print("TEXTURE = {}", textureBytes / (kKilobyte * kKilobyte));
+    return {fmt::format("MEMORY = {:.3f} KB", static_cast<double>(heap.uordblks + heap.hblkhd) / kKilobyte),
+            fmt::format("TEXTURE = {}", textureBytes / (kKilobyte * kKilobyte))};
+}
+
+void checkMemory(Kit& kit) {
+    const MemoryReport report = memoryReport(kit);
+    kit.engine.console.print("{}", report.memory);
+    kit.engine.console.print("{}", report.texture);
 }
 
 void watchMemory(Kit& kit, Node& owner) {
     if (kit.switches.isOn(DEBUG_MemCheck)) owner.every(1000ms, [&kit] { checkMemory(kit); });
+}
+
+void printFonts(Kit& kit, std::string_view lead) {
+    const std::vector<std::string> names = kit.engine.stage.typeface().fontNames();
+    kit.engine.console.print("{}Font count = {}", lead, names.size());
+    for (const std::string& name : names) {
+        const auto lowered = [](unsigned char letter) { return std::tolower(letter); };
+        if (std::ranges::search(name, std::string_view("pt"), {}, lowered)) {
+            kit.engine.console.print("fontname = {}", name);
+        }
+    }
 }
 
 void checkConnection(Kit& kit, Callback<bool> answer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/callback.h"
@@ -9,10 +10,19 @@
 
 namespace tufflo {
 
-/// Prints how much memory and texture memory is in use.
+/// How much memory and texture memory is in use, as the console says it.
+struct MemoryReport {
+    std::string memory;
+    std::string texture;
+};
+MemoryReport memoryReport(Kit& kit);
+/// Prints it.
 void checkMemory(Kit& kit);
 /// Under `DEBUG_MemCheck`, does so every second for as long as the node lives.
 void watchMemory(Kit& kit, Node& owner);
+
+/// Prints how many fonts are installed, after `lead`, and the names of those with "pt" in them.
+void printFonts(Kit& kit, std::string_view lead = {});
 
 /// Finds out whether the Internet can be reached, without holding up a frame.
 void checkConnection(Kit& kit, Callback<bool> answer);

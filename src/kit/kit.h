@@ -20,7 +20,8 @@ public:
     Kit(Engine& engine, BuildSwitches switches, const GameDataModule& data);
 
     Engine& engine;
-    const ScreenMetrics& screen;
+    /// What the layouts go by: the stage's measures, unless a test bed has turned them.
+    ScreenMetrics screen;
     const BuildSwitches switches;
     /// When the app was started; it does not change while the app runs.
     const Date today;

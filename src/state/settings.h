@@ -22,7 +22,7 @@ enum class ControllerDirection { up, down, left, right };
 enum class Music { none, menu, trans, gp };
 enum class OverlayMode { menu, game };
 enum class ResumeType { countdown, atOnce };
-enum class StageAnchor { left, center, right, top };
+enum class StageAnchor { left, center, right, top, bottom };
 
 /// What a Facebook wall post shows beside the player's message.
 struct WallPost {
