@@ -36,7 +36,6 @@ Overlay::Overlay(Stage& stage, Kit& kit, OverlayManager& manager, OverlayMode mo
     pauseButton_.alpha = 0.5f;
     showPauseButton();
     frameRate_.visible = kit.switches.isOn(DEBUG_ShowFPS);
-    sideMenu_.visible = mode == OverlayMode::game;
 
     mode == OverlayMode::game ? addSideButtons() : addMenuButtons();
     if (kit.switches.isOn(DEBUG_ClearFail)) addDebugButtons();

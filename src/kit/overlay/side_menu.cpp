@@ -40,6 +40,7 @@ SideMenu::SideMenu(Stage& stage, Kit& kit)
         levelText_.position = kLevelTextOnEdge;
     }
     position = hiddenAt_;
+    visible = false;
     levelText_.rotation = -rotation;
 }
 
@@ -64,7 +65,10 @@ Button& SideMenu::addButton(const SheetFrame& frame, float scale, std::function<
 void SideMenu::slideTo(Vec2 place) {
     kit_.click();
     slide_.cancel();
-    slide_ = tween({.time = 150ms, .position = place});
+    visible = true;
+    // Beyond the edge it would still show on a stage that has been moved.
+    slide_ =
+        tween({.time = 150ms, .position = place, .onComplete = [this] { visible = position != hiddenAt_; }});
 }
 
 }  // namespace tufflo

@@ -21,8 +21,9 @@ TEST(Level, AFileThatIsMissingOrDamagedIsNamed) {
     };
 
     expectFault();
-    for (const char* content : {"{", R"({"background": [0, 0], "layers": []})",
-                                R"({"background": [0, 0, 0], "layers": [{"name": "a", "sprites": [{"x": "1"}]}]})"}) {
+    for (const char* content :
+         {"{", R"({"background": [0, 0], "layers": []})",
+          R"({"background": [0, 0, 0], "layers": [{"name": "a", "sprites": [{"x": "1"}]}]})"}) {
         writeFileAtomically(file, content);
         expectFault();
     }

@@ -51,11 +51,12 @@ TEST(TestBeds, EverySceneCanBeTouchedAndLeavesNothingBehind) {
     for (const BuildSwitches& build : {kUpright, kSideways}) {
         Driver game(build);
         game.gotoScene(kEmpty);
+        game.kit().meter.stopFPS();
         game.runFor(2s);
         const auto before = census(game);
-        for (const std::string name : {"gp", "menu", "sb_particle", "Storage.levelgendot", "Storage.levelmvobj",
-                                       "Storage.lvldr2", "Storage.lvorg", "Storage.lvzm",
-                                       "Storage.template stager", "Storage.lvpara"}) {
+        for (const std::string name :
+             {"gp", "menu", "sb_particle", "Storage.levelgendot", "Storage.levelmvobj", "Storage.lvldr2",
+              "Storage.lvorg", "Storage.lvzm", "Storage.template stager", "Storage.lvpara"}) {
             SCOPED_TRACE(build.APP_MODE + " " + name);
             game.gotoScene("_cls." + name);
             game.runFor(1400ms);
@@ -70,16 +71,22 @@ TEST(TestBeds, EverySceneCanBeTouchedAndLeavesNothingBehind) {
     }
 }
 
-TEST(TestBeds, ACrateWaitsForItsSceneToComeInAndLandsOnTheGrass) {
+TEST(TestBeds, ACrateWaitsForItsSceneToComeInAndBouncesOffTheGrass) {
     Driver game(kUpright);
     game.engine().scenes.gotoScene("_cls.Storage.lvorg", SceneEffect::fade(500ms));
     game.runFor(400ms);
     const Image& crate = pictureOf(game, TestBedPicture::crate);
     EXPECT_EQ(crate.position, Vec2(160, -100));
 
-    game.runFor(6s);
-    EXPECT_NEAR(crate.screenBounds().bottom, 480 - 70, 1);
-    EXPECT_NEAR(std::remainder(crate.rotation, 90), 0, 0.5);
+    // Under the default gravity it falls for 1.74 s.
+    game.awaitScene();
+    game.runFor(1700ms);
+    EXPECT_NEAR(crate.rotation, 15, 0.01);
+    game.runFor(100ms);
+    EXPECT_NEAR(crate.screenBounds().bottom, 480 - 70, 6);
+    const float landed = crate.position.y;
+    game.runFor(400ms);
+    EXPECT_LT(crate.position.y, landed - 20);
 }
 
 TEST(TestBeds, TheUnseenHillStopsTheCrateAndTheDiscFollowsAFinger) {
@@ -120,7 +127,9 @@ TEST(TestBeds, APinchKeepsWhatWasTouchedUnderTheFingers) {
     Driver game(kUpright);
     game.gotoScene("_cls.Storage.lvzm");
     const Image& crate = pictureOf(game, TestBedPicture::crate);
-    const auto expectAt = [&](Vec2 ofCrate, Vec2 place) { EXPECT_LT((crate.toScreen(ofCrate) - place).length(), 0.01); };
+    const auto expectAt = [&](Vec2 ofCrate, Vec2 place) {
+        EXPECT_LT((crate.toScreen(ofCrate) - place).length(), 0.01);
+    };
 
     game.drag({120, 240}, {100, 200});
     expectAt({-40, 0}, {100, 200});
@@ -146,7 +155,8 @@ TEST(TestBeds, TheTiltSceneBuildsItsLevelTiltsItAndReports) {
     game.runFor(5s);
     EXPECT_EQ(Vec2(bedsOf(game).gx, bedsOf(game).gy), Vec2(0.3, 9));
     EXPECT_NEAR(wheel.position.y, 92 - 17, 2) << "it has rolled down the plank and lies on the grass";
-    EXPECT_THAT(game.console(), Contains(MatchesRegex(R"(MEMORY = [0-9]+\.[0-9]{3} KB TEXTURE = [0-9.]+)")).Times(5));
+    EXPECT_THAT(game.console(),
+                Contains(MatchesRegex(R"(MEMORY = [0-9]+\.[0-9]{3} KB TEXTURE = [0-9.]+)")).Times(5));
 
     game.engine().deliver(DeviceOrientation::portrait);
     EXPECT_THAT(game.texts(), ElementsAre("-44, 0", "W480 H320", "xxx", "portrait"));
@@ -154,7 +164,7 @@ TEST(TestBeds, TheTiltSceneBuildsItsLevelTiltsItAndReports) {
 }
 
 TEST(TestBeds, LeavingALevelSceneMakesTheModulesNewAndTheGameGoesOn) {
-    Driver game;
+    Driver game(kSideways);
     Settings& settings = game.kit().settings;
     const std::string name = settings.usr_name;
     game.gotoScene("_cls.gp");
@@ -176,6 +186,15 @@ TEST(TestBeds, LeavingALevelSceneMakesTheModulesNewAndTheGameGoesOn) {
     game.runFor(1s);
 }
 
+TEST(TestBeds, TheNewAdModuleShowsBanners) {
+    Driver game;
+    game.gotoScene("_cls.gp");
+    game.gotoScene(kEmpty);
+    game.device().ads.calls.clear();
+    for (int request = 0; request < 10; ++request) game.app().services.ads.showRandomBannerAd();
+    EXPECT_FALSE(game.device().ads.calls.empty());
+}
+
 TEST(TestBeds, TurningTheDeviceAnchorsTheStage) {
     struct Case {
         DeviceOrientation held;
@@ -191,9 +210,10 @@ TEST(TestBeds, TurningTheDeviceAnchorsTheStage) {
     const Node& pause = game.find(ThemeButton::pause);
     const float pauseAboveStage = pause.toScreen().y - container.toScreen().y;
 
-    for (const Case& turn : {Case{portrait, left, top, {80, 240}, 80}, Case{landscapeLeft, right, top, {80, 240}, 0},
-                             Case{portraitUpsideDown, left, bottom, {80, 400}, -80},
-                             Case{portrait, left, center, {80, 320}, 0}, Case{landscapeRight, left, top, {240, 160}, 0}}) {
+    for (const Case& turn :
+         {Case{portrait, left, top, {80, 240}, 80}, Case{landscapeLeft, right, top, {80, 240}, 0},
+          Case{portraitUpsideDown, left, bottom, {80, 400}, -80}, Case{portrait, left, center, {80, 320}, 0},
+          Case{landscapeRight, left, top, {240, 160}, 0}}) {
         game.kit().settings.stgax = turn.stgax;
         game.kit().settings.stgay = turn.stgay;
         game.engine().deliver(turn.held);
@@ -259,7 +279,8 @@ TEST(OlderOverlay, HasItsOwnLayoutAndItsOwnPoll) {
 
     view.removeChildren();
     older.newLayer(view, "Title", "Rules");
-    EXPECT_EQ(game.find(ThemeButton::back).screenBounds().topLeft(), game.screen().visible().grown(-5).topLeft());
+    EXPECT_EQ(game.find(ThemeButton::back).screenBounds().topLeft(),
+              game.screen().visible().grown(-5).topLeft());
 }
 
 TEST(OlderShop, TakesItsFittingsFromTheCommonSheetAndExistsOnlyInTheFlapGame) {
@@ -283,8 +304,8 @@ TEST(ParticleSandbox, StandsInForTheLeaderboardAndStartsCleanEachTime) {
         game.console().clear();
         game.tap({100, 100});
         game.tap({300, 200});
-        EXPECT_THAT(game.console(),
-                    ElementsAre("Max Particles: 6", "Count Particles: 6", "Max Particles: 12", "Count Particles: 12"));
+        EXPECT_THAT(game.console(), ElementsAre("Max Particles: 6", "Count Particles: 6", "Max Particles: 12",
+                                                "Count Particles: 12"));
         game.tapButton(ThemeButton::back);
         game.awaitScene(game.kit().settings.scnmnu);
     }

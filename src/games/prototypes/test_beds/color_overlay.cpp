@@ -22,8 +22,9 @@ constexpr std::array kColors{
 ColorOverlay::ColorOverlay(Stage& stage, Engine& engine)
     : Rectangle(stage, stage.screen().visible().grown(kSpare).size()), random_(engine.random) {
     random_ = Random(engine.device.now());
-    position = stage.screen().centre();
     alpha = 0;
+    // It covers the screen wherever its group is moved.
+    everyFrame([this, centre = stage.screen().centre()] { position = parent()->fromScreen(centre); });
 }
 
 void ColorOverlay::start(const ColorOverlayOptions& options) {

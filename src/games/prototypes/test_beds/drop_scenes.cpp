@@ -30,6 +30,7 @@ void addGround(OlderScene& scene, Vec2 anchor) {
 
     Image& grass = scene.view.addAt<Image>({0, screen.DCH}, Pictures::grass.file);
     grass.anchor = anchor;
+    grass.setSize({screen.DCW, Pictures::grass.height});
     scene.physics.addBody(grass, {.type = BodyType::fixed,
                                   .shape = Rect::around(grass.bounds().centre(), {screen.DCW, kGroundHeight}),
                                   .friction = kFriction});
@@ -85,13 +86,15 @@ void HillDropScene::addLandscape() {
     landscape.alpha = 0;
     const auto addLayer = [&](std::string_view name, float aboveBottom) -> Image& {
         const Region& layer = sheet.sprite(name);
-        return landscape.addAt<Image>(Vec2{0, screen.DCH - aboveBottom} + layer.size() * Vec2{0.5, -0.5}, layer);
+        return landscape.addAt<Image>(Vec2{0, screen.DCH - aboveBottom} + layer.size() * Vec2{0.5, -0.5},
+                                      layer);
     };
 
     addLayer("bg2", 100);
     landscape.add<Image>(sheet.sprite("bgbase")).anchor = {0, 0};
     addLayer("bg3", 150);
-    physics.addBody(addLayer("bg1", 100), {.type = BodyType::fixed, .shape = grassShape(), .friction = kFriction});
+    physics.addBody(addLayer("bg1", 100),
+                    {.type = BodyType::fixed, .shape = grassShape(), .friction = kFriction});
     addLayer("bg0", 0);
 }
 

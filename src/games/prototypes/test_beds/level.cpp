@@ -18,7 +18,8 @@ BodyOptions readBody(const Json& entry) {
 }
 
 LevelSprite& addSprite(Group& layer, World& physics, const Json& entry) {
-    auto& sprite = layer.addAt<LevelSprite>({entry.at("x").get<float>(), entry.at("y").get<float>()}, entry.at("image").get<std::string>());
+    auto& sprite = layer.addAt<LevelSprite>({entry.at("x").get<float>(), entry.at("y").get<float>()},
+                                            entry.at("image").get<std::string>());
     sprite.setScale(entry.value("scale", 1.0f));
     sprite.rotation = entry.value("rotation", 0.0f);
     sprite.tag = entry.value("tag", "");
@@ -35,11 +36,12 @@ Level::Level(Group& parent, World& physics, std::string_view file) {
     readDescription(stage, file, [&](const Json& level) {
         const Json& color = level.at("background");
         background_ = parent.addAt<Rectangle>(stage.screen().centre(), stage.screen().visible().size(),
-                                       Color{color.at(0), color.at(1), color.at(2)});
+                                              Color{color.at(0), color.at(1), color.at(2)});
         for (const Json& entry : level.at("layers")) {
             Group& layer = parent.add<Group>();
             layers_[entry.at("name")] = layer;
-            for (const Json& sprite : entry.at("sprites")) sprites_.emplace_back(addSprite(layer, physics, sprite));
+            for (const Json& sprite : entry.at("sprites"))
+                sprites_.emplace_back(addSprite(layer, physics, sprite));
         }
     });
 }

@@ -7,8 +7,8 @@
 
 namespace tufflo::prototypes {
 
-/// What the tilt scene and the turning scene have in common: a level to pinch under a tilted gravity, the older
-/// overlay, four lines of read-out and a memory report. Leaving it unloads the app's modules.
+/// What the tilt scene and the turning scene have in common: a level to pinch under a tilted gravity, the
+/// older overlay, four lines of read-out and a memory report. Leaving it unloads the app's modules.
 class LevelScene : public OlderScene {
 public:
     void destroy() override;

@@ -70,7 +70,8 @@ void ParticleSandbox::destroy() {
 void ParticleSandbox::defineTestTypes() {
     const Region leaf = kit.sheets.ofFamily(kClimbFamily.code).cut(ClimbFrame::particles(kLeafKind).front());
     particles_.define("Test1", {{leaf}, kDarkeningLeaves});
-    particles_.define("Test2", {{stage().pictures().load(TestBedPicture::drop.file).whole()}, kFountainDrops});
+    particles_.define("Test2",
+                      {{stage().pictures().load(TestBedPicture::drop.file).whole()}, kFountainDrops});
 }
 
 }  // namespace tufflo::prototypes

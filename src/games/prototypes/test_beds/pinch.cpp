@@ -9,7 +9,9 @@ namespace tufflo::prototypes {
 Pinch::Pinch(Stage& stage, Node& target) : Group(stage) {
     target.onTouch = [self = Handle(*this), &target](const Touch& touch) {
         if (!self || touch.phase != Touch::Phase::began) return false;
-        newTrackDot(*self, target, touch).onForward = [self](const TrackDot::Event& event) { self->hear(event); };
+        newTrackDot(*self, target, touch).onForward = [self](const TrackDot::Event& event) {
+            self->hear(event);
+        };
         self->track(*target.parent());
         return true;
     };

@@ -8,8 +8,8 @@
 namespace tufflo::prototypes {
 
 /// Lets fingers move, turn and scale a node. Each finger that lands on it gets a dot, which this group holds.
-/// A dot stays where it is lifted, as a finger that keeps still, so that one mouse can pinch too; a double tap
-/// takes it away.
+/// A dot stays where it is lifted, as a finger that keeps still, so that one mouse can pinch too; a double
+/// tap takes it away.
 class Pinch : public Group {
 public:
     /// Becomes the target's touch handler.

@@ -10,7 +10,8 @@ SpriteSheet::SpriteSheet(Stage& stage, std::string_view description, const std::
         const Picture& picture = stage.pictures().load(sheets.at(sheet).at("image").get<std::string>());
         for (const auto& sprite : sheets.at(sheet).at("sprites").items()) {
             const auto measure = [&sprite](const char* key) { return sprite.value().at(key).get<float>(); };
-            sprites_[sprite.key()] = picture.region(Rect::at({measure("x"), measure("y")}, {measure("width"), measure("height")}));
+            sprites_[sprite.key()] =
+                picture.region(Rect::at({measure("x"), measure("y")}, {measure("width"), measure("height")}));
         }
     });
 }

@@ -9,8 +9,8 @@
 
 namespace tufflo::prototypes {
 
-/// Sprites of any size, cut by name from one of the sheets of a description such as `BackgroundSet`'s. What is
-/// missing or damaged throws a Fault that names it.
+/// Sprites of any size, cut by name from one of the sheets of a description such as `BackgroundSet`'s. What
+/// is missing or damaged throws a Fault that names it.
 class SpriteSheet {
 public:
     SpriteSheet(Stage& stage, std::string_view description, const std::string& sheet);

@@ -16,7 +16,8 @@ struct Card {
     Color fill;
 };
 constexpr Color kBlue{0.25, 0.55, 0.9};
-constexpr std::array kCards{Card{{-40, -80}, {0.9, 0.35, 0.3}}, Card{{0, 0}, {0.4, 0.75, 0.3}}, Card{{40, 80}, kBlue}};
+constexpr std::array kCards{Card{{-40, -80}, {0.9, 0.35, 0.3}}, Card{{0, 0}, {0.4, 0.75, 0.3}},
+                            Card{{40, 80}, kBlue}};
 
 }  // namespace
 

@@ -4,8 +4,9 @@
 
 namespace tufflo::prototypes {
 
-/// The level under a colour overlay, on a stage that is anchored anew whenever the device is turned. It is laid
-/// out for landscape: entered with the device upright, it turns the screen's measures, for the whole app.
+/// The level under a colour overlay, on a stage that is anchored anew whenever the device is turned. It is
+/// laid out for landscape: entered with the device upright, it turns the screen's measures, for the whole
+/// app.
 class TurningScene : public LevelScene {
 public:
     static constexpr std::string_view kName = "_cls.Storage.lvpara";
