@@ -37,19 +37,19 @@ void addRow(Kit& kit, Group& rows, int rank, const LeaderboardEntry& entry) {
 
 }  // namespace
 
-ScrollView& genScrollView(Kit& kit, Group& parent) {
+ScrollView& genScrollView(Kit& kit, Group& parent, float bannerHeight) {
     const ScreenMetrics& screen = kit.screen;
-    const Vec2 size{screen.DDW, screen.DDH - 2 * kWindowMargin};
-    auto& view =
-        parent.addAt<ScrollView>(screen.centre(), ScrollOptions{.size = size,
+    const Vec2 size{screen.DDW, screen.DDH - 2 * kWindowMargin - bannerHeight};
+    const Vec2 centre = screen.centre() + Vec2{0, bannerHeight / 2};
+    auto& view = parent.addAt<ScrollView>(centre, ScrollOptions{.size = size,
                                                                 .insetBefore = -kWindowMargin - screen.OY,
                                                                 .insetAfter = 64 + screen.OY,
                                                                 .background = kBlack.withAlpha(0.25f)});
 
     const Vec2 toBar{0, size.y / 2 + 2};
     const Vec2 barScale{std::max(1.15f, screen.DDW / ThemeFrame::barAbove.width), 0.25f};
-    genImageKBL(kit, parent, ThemeFrame::barAbove, screen.centre() - toBar).scale = barScale;
-    genImageKBL(kit, parent, ThemeFrame::barBelow, screen.centre() + toBar).scale = barScale;
+    genImageKBL(kit, parent, ThemeFrame::barAbove, centre - toBar).scale = barScale;
+    genImageKBL(kit, parent, ThemeFrame::barBelow, centre + toBar).scale = barScale;
     return view;
 }
 

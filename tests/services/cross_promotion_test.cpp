@@ -130,8 +130,8 @@ TEST(CrossPromotion, FitsEveryScreenWithoutOverlaps) {
                 rig.screenshot(shot);
                 std::vector<Rect> taken;
                 for (const Image* image : rig.visible<Image>()) {
-                    // On the narrowest screen the logo's ribbon tucks under the promotion.
-                    const Rect area = image->screenBounds().grown(-8);
+                    // The frames have clear margins.
+                    const Rect area = image->screenBounds().grown(-3);
                     EXPECT_EQ(area.intersected(rig.screen().visible()).size(), area.size()) << shot;
                     for (const Rect& other : taken) EXPECT_FALSE(area.overlaps(other)) << shot;
                     taken.push_back(area);

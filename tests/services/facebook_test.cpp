@@ -114,6 +114,14 @@ TEST_F(Facebook, TheBoardTakesNothingOnTrust) {
     EXPECT_EQ(kit.ggs.r_ttlfrd, 3);
 }
 
+TEST_F(Facebook, AFailedDownloadDoesNotShowTheFriendWhoHeldThePlaceBefore) {
+    std::filesystem::copy(stage().assetFolder() + "/Icon-152.png", device().temporaryFolder / "fbfrd1.png");
+    device().internet.server = [](const HttpRequest&) { return HttpResponse{404}; };
+    formLeaderboard(kit, stage().root(), {{{"gone", "Di"}, 5}}, FacebookBoard::score);
+    runFor(1s);
+    EXPECT_EQ(imagesOf(ThemeButton::friendPlaceholder).size(), 1);
+}
+
 TEST_F(Facebook, AnswersForAScreenThatIsGoneAreDropped) {
     Group& board = stage().root().add<Group>();
     services.facebook.scrv_ldb = board;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "frames/climb.h"
 #include "frames/common.h"
+#include "frames/flap.h"
 #include "frames/theme.h"
 #include "support/driver.h"
 
@@ -26,6 +28,19 @@ TEST(ServicesInTheApp, TheFreeEditionStartsWithItsNetworksAndOnePromotion) {
     game.screenshot("share-panel-over-results");
     game.tapButton(ThemeButton::mail);
     EXPECT_EQ(game.device().messages.size(), 1);
+}
+
+TEST(ServicesInTheApp, ALeaderboardsTitleMakesRoomForOurBanner) {
+    const std::pair<const char*, SheetFrame> games[]{{"ZScl", ClimbFrame::leaderboardTitle},
+                                                     {"ZG", FlapTitle::leaderboard}};
+    for (const auto& [mode, title] : games) {
+        Driver game({.APP_MODE = mode, .DEBUG_ON = true, .debug = {DEBUG_AdsInernalOnly}});
+        game.runFor(6s);
+        game.gotoScene(game.kit().settings.scnldb);
+        const Rect banner = game.visible<Image>().back()->screenBounds();
+        EXPECT_EQ(banner.top, game.screen().DT) << mode;
+        EXPECT_FALSE(game.find(title).screenBounds().grown(-3).overlaps(banner)) << mode;
+    }
 }
 
 TEST(ServicesInTheApp, APaidEditionShowsNoAds) {

@@ -11,12 +11,14 @@ namespace tufflo::flap {
 LeaderboardScene::LeaderboardScene(Stage& stage, GameFamily& family) : GameScene(stage, family) {
     newZGBG(kit, *this);
 
-    services.facebook.scrv_ldb = genScrollView(kit, *this).content();
     services.ads.showRandomFullscreenAd(AdRequest::cache);
     services.ads.showRandomBannerAd(BannerPosition::top);
-    formLocalLeaderboard(kit, genScrollView(kit, *this).content(), kFlapFamily.code, kBoard);
+    const float banner = services.kblcp.topBannerHeight();
 
-    genTitle(kit, *this, TitleKind::leaderboard, {screen.DCX, screen.DT + 30});
+    services.facebook.scrv_ldb = genScrollView(kit, *this, banner).content();
+    formLocalLeaderboard(kit, genScrollView(kit, *this, banner).content(), kFlapFamily.code, kBoard);
+
+    genTitle(kit, *this, TitleKind::leaderboard, {screen.DCX, screen.DT + banner + 30});
     addBoardButtons(*this);
 }
 

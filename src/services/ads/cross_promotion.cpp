@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "kit/lists.h"
 #include "kit/sheet_button.h"
+#include "services/ads/awning.h"
 
 namespace tufflo {
 namespace {
@@ -20,12 +21,24 @@ constexpr float kAppWallRowStep = 72;
 constexpr float kBannerInset = 24;
 constexpr float kBannerScale = 2 * kBannerInset / Promotion::banner.first.height;
 
-/// Where the logo goes in landscape: at the top, in the middle of the room to the left of the promotions.
-Vec2 cornerFor(const ScreenMetrics& screen, float logoScale) {
-    constexpr float kMargin = 8;
-    const float reach = logoScale * Credits::makerLogo.width / 2;
-    const float promotionsLeft = screen.DCX - Promotion::large.first.width / 2.0F;
-    return {std::max(screen.DL + reach, (screen.DL + promotionsLeft) / 2), screen.DT + reach + kMargin};
+/// An overlay takes every touch to the end of its fade, so it must not look gone before it is.
+constexpr float lingering(float t) {
+    return t * t * t * t * t;
+}
+
+struct Placing {
+    Vec2 place;
+    float scale = 1;
+};
+
+/// The logo in landscape: at the top, in the room to the left of the promotions, which it may have to shrink
+/// to.
+Placing cornerFor(const ScreenMetrics& screen, float scale) {
+    constexpr float kMargin = 4;
+    constexpr float kSide = Credits::makerLogo.width;
+    const float room = (screen.DDW - Promotion::large.first.width) / 2;
+    scale = std::min(scale, room / kSide);
+    return {{screen.DL + room / 2, screen.DT + kMargin + scale * kSide / 2}, scale};
 }
 
 }  // namespace
@@ -33,10 +46,8 @@ Vec2 cornerFor(const ScreenMetrics& screen, float logoScale) {
 /// What an overlay shows around its promotions, and for how long.
 struct CrossPromotion::OverlayLook {
     Millis time;
-    Vec2 logoPlace;
-    float logoScale = 1;
-    Vec2 captionPlace;
-    float captionScale = 1;
+    Placing logo;
+    Placing caption;
 };
 
 void CrossPromotion::showAds(AdKind kind, BannerPosition position) {
@@ -60,11 +71,15 @@ void CrossPromotion::removeAds(AdKind kind) {
     }
 }
 
+float CrossPromotion::topBannerHeight() const {
+    return banner_ && kit_.settings.ads_posbn == BannerPosition::top ? 2 * kBannerInset : 0;
+}
+
 void CrossPromotion::showFullscreen(int row) {
     const ScreenMetrics& screen = kit_.screen;
     const Vec2 centre = screen.centre();
-    const OverlayLook upright{kFullscreenTime, {centre.x, screen.DT + 72}, 1, centre + Vec2{0, 136}};
-    const OverlayLook turned{kFullscreenTime, cornerFor(screen, 0.75F), 0.75F, centre + Vec2{96, 128}};
+    const OverlayLook upright{kFullscreenTime, {centre - Vec2{0, 174}}, {centre + Vec2{0, 144}}};
+    const OverlayLook turned{kFullscreenTime, cornerFor(screen, 0.75F), {centre + Vec2{96, 128}}};
     Group& overlay = openOverlay(screen.landscape() ? turned : upright);
 
     genButtonKBL(kit_, overlay, artOf(row, Promotion::large), centre, [this, row] { openLinkOf(row); });
@@ -74,9 +89,9 @@ void CrossPromotion::showFullscreen(int row) {
 
 void CrossPromotion::showAppWall() {
     const ScreenMetrics& screen = kit_.screen;
-    const OverlayLook upright{kAppWallTime, {screen.DCX, screen.DT + 68}, 1, {screen.DCX, screen.DB - 32}};
+    const OverlayLook upright{kAppWallTime, {{screen.DCX, screen.DT + 66}}, {{screen.DCX, screen.DB - 32}}};
     const OverlayLook turned{
-        kAppWallTime, cornerFor(screen, 0.65F), 0.65F, {screen.DR - 88, screen.DB - 21}, 0.65F};
+        kAppWallTime, cornerFor(screen, 0.65F), {{screen.DR - 88, screen.DB - 21}, 0.65F}};
     Group& overlay = openOverlay(screen.landscape() ? turned : upright);
 
     const int rows = static_cast<int>(kit_.settings.ads_avlb.size());
@@ -120,13 +135,18 @@ Group& CrossPromotion::openOverlay(const OverlayLook& look) {
     overlay_ = overlay;
 
     genLayerBlack(overlay, kDimness);
-    genButtonKBL(kit_, overlay, Credits::makerLogo, look.logoPlace, [this] {
+    const auto& [time, logo, caption] = look;
+    addAwning(overlay, kit_.screen.DT, logo.place.y + logo.scale * Credits::makerLogo.height / 2);
+    addAwning(overlay, kit_.screen.DB,
+              caption.place.y - caption.scale * Credits::promotionCaption.height / 2);
+    genButtonKBL(kit_, overlay, Credits::makerLogo, logo.place, [this] {
         kit_.openLink(kit_.settings.lnk_hp);
-    }).setScale(look.logoScale);
-    genImageKBL(kit_, overlay, Credits::promotionCaption, look.captionPlace).setScale(look.captionScale);
+    }).setScale(logo.scale);
+    genImageKBL(kit_, overlay, Credits::promotionCaption, caption.place).setScale(caption.scale);
 
-    overlay.tween(
-        {.time = kFadeTime, .delay = look.time, .alpha = 0, .onComplete = [&] { overlay.remove(); }});
+    overlay.tween({.time = kFadeTime, .delay = time, .easing = lingering, .alpha = 0, .onComplete = [&] {
+                       overlay.remove();
+                   }});
     return overlay;
 }
 

@@ -21,6 +21,9 @@ public:
     /// A full-screen promotion and an app wall also go by themselves.
     void removeAds(AdKind kind);
 
+    /// How much of the screen's top our banner now covers.
+    float topBannerHeight() const;
+
 private:
     // Rows of the promotion lists count from 1.
     void showFullscreen(int row);

@@ -21,6 +21,9 @@ std::filesystem::path pictureFile(const Device& device, int place) {
 void fetchFriendPicture(Kit& kit, const FacebookUser& user, int place, Network::Completion completion) {
     Device& device = kit.engine.device;
     const std::string& host = kit.switches.configuration.facebookGraphHost;
+    // Or, should this download fail, the friend would wear the face of whoever held the place before.
+    std::error_code ignored;
+    std::filesystem::remove(pictureFile(device, place), ignored);
     device.network().request({.url = fmt::format("{}/{}/picture", host, percentEncode(user.id)),
                               .saveAs = pictureFile(device, place)},
                              std::move(completion));

@@ -72,17 +72,17 @@ TEST_P(ClimbOnEveryScreen, TapsThatOutrunTheScrollNeverComeRoundToASpentRow) {
     EXPECT_EQ(game.finalScore(), 40);
 }
 
-TEST(ClimbPlay, AWrongTapBreaksTheTileAndEndsEveryMode) {
+TEST_P(ClimbOnEveryScreen, AWrongTapBreaksTheTileAndEndsEveryMode) {
     for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
-        Climber game;
+        Climber game({.shape = GetParam()});
         game.start(mode);
         game.climb(3, 2);
 
         game.tapWrongLane();
         const auto& broken = game.find(ClimbFrame::brokenTile(1));
         const Vec2 brokenAt = broken.toScreen();
-        EXPECT_EQ(game.find(ClimbFrame::fallen(1)).toScreen(), Vec2(brokenAt.x, 360));
+        EXPECT_EQ(game.find(ClimbFrame::fallen(1)).toScreen(), Vec2(brokenAt.x, game.screen().DDH / 2 + 120));
         EXPECT_EQ(game.finalScore(), mode.goal ? std::nullopt : std::optional(3.0));
 
         // The scroll that was owed is dropped, and further taps do nothing.
@@ -97,7 +97,7 @@ TEST(ClimbPlay, AWrongTapBreaksTheTileAndEndsEveryMode) {
     }
 }
 
-TEST(ClimbPlay, TheClockEndsEveryModeThatCountsDown) {
+TEST_P(ClimbOnEveryScreen, TheClockEndsEveryModeThatCountsDown) {
     const struct {
         const Mode& mode;
         int tiles;
@@ -108,7 +108,7 @@ TEST(ClimbPlay, TheClockEndsEveryModeThatCountsDown) {
     };
     for (const auto& [mode, tiles, lasts] : cases) {
         SCOPED_TRACE(fmt::format("{} with {} tiles", mode.name, tiles));
-        Climber game;
+        Climber game({.shape = GetParam()});
         game.start(mode);
         game.runFor(2s);
         EXPECT_EQ(game.clock(), std::to_string(mode.startClock));

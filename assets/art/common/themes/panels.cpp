@@ -31,10 +31,11 @@ void drawPanel(const Canvas& canvas, const Theme& theme) {
     theme.drawSprig(canvas.at(corners.at(1, 1)).mirrored());
 }
 
+/// The heading sits low, where a banner at the top of a landscape screen does not reach.
 void drawSharePanel(const Canvas& canvas, const Theme& theme) {
     drawPanel(canvas, theme);
-    write(canvas, "Tell a friend!", {0, -82},
-          {.size = 29, .tones = palette::kGold, .maxWidth = 206, .bounce = 0.7});
+    write(canvas, "Tell a friend!", {0, -72},
+          {.size = 26, .tones = palette::kGold, .maxWidth = 206, .bounce = 0.7});
 }
 
 /// It is shown a quarter as high, so it has no detail that could be squashed.

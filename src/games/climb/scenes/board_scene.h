@@ -18,7 +18,7 @@ protected:
     void showBoard(std::string_view family, int board);
 
 private:
-    ScrollView& window_;
+    Handle<ScrollView> window_;
 };
 
 /// The local boards of the four modes, one at a time.

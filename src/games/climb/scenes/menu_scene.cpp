@@ -3,9 +3,9 @@
 #include "frames/climb.h"
 #include "frames/theme.h"
 #include "games/climb/backdrop.h"
-#include "games/climb/scenes/stepper.h"
 #include "kit/builders.h"
 #include "kit/name_field.h"
+#include "kit/stepper.h"
 
 namespace tufflo::climb {
 namespace {

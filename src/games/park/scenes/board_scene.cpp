@@ -4,7 +4,7 @@
 #include "games/common/button_rows.h"
 #include "games/park/scenes/backdrop.h"
 #include "kit/board_view.h"
-#include "kit/sheet_button.h"
+#include "kit/stepper.h"
 
 namespace tufflo::park {
 
@@ -21,15 +21,12 @@ BoardScene::BoardScene(Stage& stage, Park& park) : GameScene(stage, park), board
 
 void BoardScene::addBoardSwitch() {
     const FrameRun titles{ParkInterface::modeTitles.first, settings.ldb_lldbs};
-    SheetButton& button =
-        genButtonKBL(kit, *this, kit.sheets.cut(titles), {screen.DR - 120, screen.DB - 29}, [] {});
-    button.setScale(0.85f);
-    button.setFrame(board_);
-    button.touchEnded = [this, &button] {
-        board_ = board_ % settings.ldb_lldbs + 1;
-        button.setFrame(board_);
-        showBoard();
-    };
+    addStepper(kit, *this, kit.sheets.cut(titles), {screen.DR - 120, screen.DB - 29}, board_,
+               [this](int board) {
+                   board_ = board;
+                   showBoard();
+               })
+        .setScale(0.85f);
 }
 
 void BoardScene::showBoard() {

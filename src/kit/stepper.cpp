@@ -1,8 +1,8 @@
-#include "games/climb/scenes/stepper.h"
+#include "kit/stepper.h"
 
 #include <utility>
 
-namespace tufflo::climb {
+namespace tufflo {
 
 SheetButton& addStepper(Kit& kit, Group& parent, std::vector<Region> pictures, Vec2 place, int chosen,
                         std::function<void(int chosen)> onStep) {
@@ -16,4 +16,4 @@ SheetButton& addStepper(Kit& kit, Group& parent, std::vector<Region> pictures, V
     return button;
 }
 
-}  // namespace tufflo::climb
+}  // namespace tufflo
