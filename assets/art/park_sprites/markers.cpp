@@ -15,7 +15,7 @@ void drawCloud(const Canvas& canvas, int variant) {
                                  circle({41, 12}, 15) + ellipse({-10, 17}, 26, 13) + ellipse({20, 17}, 22, 12)
                            : circle({-42, 8}, 12) + circle({-22, 0}, 17) + circle({8, -6}, 21) +
                                  circle({35, 5}, 15) + ellipse({-16, 12}, 24, 10) + ellipse({16, 12}, 24, 11);
-    canvas.faded(0.85, [&] {
+    canvas.faded(0.6, [&] {
         canvas.paint(heap, {kWhite, rgb(0xd6e8fa)}, {.outline = 0, .shade = 6});
         canvas.stroke(arc({-22, 8}, 9, 20, 130) + arc({14, 4}, 11, 10, 110), rgb(0xd6e8fa), 2.2);
     });
@@ -37,14 +37,14 @@ void drawLostLife(const Canvas& frame) {
     drawCross(canvas.at({23, 23}), 9.5);
 }
 
+/// It closes in from four times this size, over the field and its texts, so it is fine and light.
 void drawAimRing(const Canvas& canvas) {
     Shape sight;
     for (const double quarter : {0, 90, 180, 270}) {
-        sight += arc({}, 29, quarter + 20, quarter + 70).thickened(4.4);
-        sight += polygon({{21, 0}, {37, -6}, {37, 6}}, 1.4).rotated(quarter);
+        sight += arc({}, 25, quarter + 18, quarter + 72).thickened(1.9);
+        sight += polygon({{22, 0}, {29, -3}, {29, 3}}, 0.8).rotated(quarter);
     }
-    canvas.flat(sight, kWhite, 3);
-    canvas.paint(sight, kRed, {.outline = 1.3, .shade = 1.2, .ink = kWhite});
+    canvas.paint(sight, kRed, {.outline = 0.7, .shade = 0.4, .ink = kWhite});
 }
 
 void drawDashStreak(const Canvas& canvas) {

@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include <ranges>
+
+#include "games/park/field/collisions.h"
+#include "games/park/walker_game.h"
+
+namespace tufflo::test {
+namespace {
+
+using namespace park;
+
+/// The player stands at the left end of a bare strip, far from everybody else.
+class Grazing : public testing::Test {
+protected:
+    Grazing() {
+        game.clear({{3, 3}, {34, 7}});
+        player.placeAt(Cell{4, 5});
+        for (Creature& monkey : field.monkeys) monkey.placeAt(Cell{30, 22});
+        for (Creature& companion : field.players | std::views::drop(1)) {
+            companion.placeAt(Cell{20, 22});
+            companion.p.moveStep = 0;
+        }
+    }
+
+    WalkerGame game{{.APP_MODE = "TMch"}};
+    Field& field = game.field();
+    Creature& player = game.player();
+};
+
+TEST_F(Grazing, EachMouthfulBeyondTheEighthInARowPaysTwice) {
+    game.lay("grass", {{5, 5}, {12, 5}});
+    game.lay("grass", {{14, 5}, {24, 5}});
+    swipeTo(game, Direction::right);
+    ASSERT_TRUE(game.walksTo({12, 5}));
+    EXPECT_TRUE(game.showsText("Combo 8"));
+    ASSERT_TRUE(game.walksTo({25, 5}));
+    EXPECT_EQ(field.state.curScore, 8 + 11);
+    game.runFor(1500ms);
+    EXPECT_EQ(field.state.curScore, 8 + 11 + 3);
+}
+
+TEST_F(Grazing, TheBellPaysAnOpenCombo) {
+    game.lay("grass", {{5, 5}, {14, 5}});
+    game.lay("solid", {{15, 5}, {15, 5}});
+    field.state.curTime = 4;
+    swipeTo(game, Direction::right);
+    game.runFor(5s);
+    EXPECT_TRUE(game.showsText("Time Up!"));
+    EXPECT_EQ(game.finalScore(), 10 + 2);
+}
+
+TEST_F(Grazing, ACompanionEatsForNothing) {
+    game.lay("grass", {{19, 4}, {21, 6}});
+    Creature& companion = field.players[1];
+    companion.placeAt(Cell{20, 5});
+    companion.p.moveStep = 1;
+    game.runFor(2s);
+    EXPECT_FALSE(field.map.propertiesAt(companion.cell(), Layer::props).has("grass"));
+    EXPECT_EQ(companion.sequence(), "sld");
+    EXPECT_GT(companion.tint.g, player.tint.g);
+    EXPECT_EQ(field.state.curScore, 0);
+}
+
+TEST_F(Grazing, AMonkeyBarsTheWayOfAStandingAndOfAWalkingPlayer) {
+    field.monkeys[0].placeAt(Cell{4, 4});
+    field.monkeys[1].placeAt(Cell{8, 5});
+    swipeTo(game, Direction::up);
+    game.runFor(1s);
+    EXPECT_EQ(player.cell(), (Cell{4, 5}));
+    swipeTo(game, Direction::right);
+    game.runFor(2s);
+    EXPECT_EQ(player.cell(), (Cell{7, 5}));
+}
+
+TEST_F(Grazing, ACompanionStunsThePlayerWhoThenWalksOn) {
+    field.players[1].placeAt(Cell{8, 5});
+    swipeTo(game, Direction::right);
+    ASSERT_TRUE(game.walksTo({8, 5}));
+    game.step(100);
+    EXPECT_TRUE(player.p.isHitten);
+    EXPECT_TRUE(game.runUntil([&] { return player.cell().x > 12; }));
+}
+
+TEST_F(Grazing, NoKnockStrandsThePlayerInTheFence) {
+    for (int knock = 0; knock < 20; ++knock) {
+        player.placeAt(Cell{3, 3});
+        objKnock(field, player, {.range = {1, 1}, .time = 50ms, .ontoCell = true});
+        game.runFor(100ms);
+        EXPECT_FALSE(field.terrain.checkTileBlock(player.cell()));
+    }
+}
+
+TEST(GrazingTour, TakesNoStartAndEndsOnThePlayer) {
+    ParkGame game({.APP_MODE = "TMch"});
+    game.closeTutorial();
+    game.runFor(12s);
+    swipeTo(game, Direction::left);
+    EXPECT_EQ(game.state().gamestart, GameStart::waiting);
+    game.runFor(2s);
+    EXPECT_TRUE(game.showsText("Swipe to start!"));
+    EXPECT_TRUE(game.showsText("90"));
+    EXPECT_TRUE(game.screen().visible().contains(game.field().playerScreenPos()));
+}
+
+TEST(GrazingBot, EatsWellInEveryEditionUntilTheBell) {
+    for (const int edition : {0, 1, 2}) {
+        WalkerGame game({.APP_MODE = "TMch", .APP_PLUS = edition}, {.seed = 1u + edition});
+        EXPECT_FALSE(WalkerBot(game).play(89s));
+        EXPECT_TRUE(WalkerBot(game).play(2s));
+        EXPECT_GE(game.finalScore(), 200) << "edition " << edition;
+    }
+}
+
+}  // namespace
+}  // namespace tufflo::test
