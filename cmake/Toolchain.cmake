@@ -4,8 +4,10 @@ option(TUFFLO_SANITIZE "Build under AddressSanitizer and UndefinedBehaviorSaniti
 
 # Tables name only the fields that differ from the defaults, hence the one exception.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
-# When it optimises, GCC 12 sees overlapping copies in sound uses of std::string (its bug 105329).
-add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# When it optimises, GCC 12 sees overlapping and out-of-bounds copies in sound uses of std::string (its bugs
+# 105329, 105545 and 105651).
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds>
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>)
 
 if(TUFFLO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
