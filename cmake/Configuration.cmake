@@ -28,8 +28,8 @@ endforeach()
 set(debug_switches "")
 foreach(switch
         CaptureScreenON ResetGGStatus ResetFirstRun DeleteSaveData BlueBK GameNetworkOFF ShowFPS MemCheck
-        ClearFail AdsPauseMenu AdsInernalOnly ZeroAdsCount BGMOFF MAP_DEBUG ShowRate ZG_AllPartsON
-        ZG_EasyLevelON SandBox_Particle)
+        ClearFail AdsPauseMenu AdsInernalOnly ZeroAdsCount BGMOFF MAP_DEBUG CameraTourOFF ShowRate
+        ZG_AllPartsON ZG_EasyLevelON SandBox_Particle)
     option(TUFFLO_DEBUG_${switch} "A debug switch: see src/state/build_switches.h" OFF)
     if(TUFFLO_DEBUG_${switch})
         string(APPEND debug_switches "DEBUG_${switch}, ")

@@ -32,6 +32,7 @@ TEST(Overlay, APauseEndsAfterACountdownOfFourSeconds) {
     EXPECT_FALSE(game.settings().pausing);
     EXPECT_TRUE(game.settings().resuming);
     EXPECT_TRUE(game.shows(ThemeButton::pause));
+    EXPECT_EQ(game.sounds().count("sfx_countdown"), 4);
 }
 
 TEST(Overlay, ACountdownEndsWithItsScene) {
@@ -41,6 +42,20 @@ TEST(Overlay, ACountdownEndsWithItsScene) {
     game.gotoScene(game.sceneName());
     game.runFor(5s);
     EXPECT_FALSE(game.settings().resuming);
+}
+
+TEST(Overlay, TheButtonThePauseAndTheSlideEachClick) {
+    BlankGame game;
+    const auto clicksOf = [&](auto step) {
+        game.sounds().played.clear();
+        step();
+        game.runFor(200ms);
+        return game.sounds().count("sfx_click");
+    };
+    EXPECT_EQ(clicksOf([&] { game.tapButton(ThemeButton::pause); }), 3);
+    EXPECT_EQ(clicksOf([&] { game.tapButton(ThemeButton::resume); }), 2);
+    game.runFor(4s);
+    EXPECT_EQ(clicksOf([&] { game.settings().doShowPause = true; }), 2);
 }
 
 TEST(Overlay, ServesOneRequestAPollPauseFirst) {

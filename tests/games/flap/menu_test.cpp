@@ -68,21 +68,26 @@ TEST(Menu, LinksToTheFullVersionOnlyInTheFreeEditionAndNotOnAndroid) {
 
 TEST(Menu, PaysTheDailyRewardAndTakesItBackWhenTheClockIsSetBack) {
     struct Start {
-        int dayOfJune;
+        Date date;
         std::string_view card;
         int rewardsHeld;
     };
     FlapDriver game(kPlusFlap, {.date = Date{2026, 6, 5}});
-    for (const Start& start : {Start{5, "", 0},
-                               {6, "Daily Reward!", 1},
-                               {6, "", 1},
-                               {10, "Daily Reward!", 2},
-                               {7, "Time Machine Error!", 0},
-                               {8, "Daily Reward!", 1}}) {
-        SCOPED_TRACE(start.dayOfJune);
-        game.device().setDate({2026, 6, start.dayOfJune});
+    for (const Start& start : {Start{{2026, 6, 5}, "", 0},
+                               {{2026, 6, 6}, "Daily Reward!", 1},
+                               {{2026, 6, 6}, "", 1},
+                               {{2026, 6, 10}, "Daily Reward!", 2},
+                               {{2026, 6, 7}, "Time Machine Error!", 0},
+                               {{2026, 6, 8}, "Daily Reward!", 1},
+                               // A month back, on the same day of the month, is still back.
+                               {{2026, 5, 8}, "Time Machine Error!", 0},
+                               {{2027, 1, 1}, "Daily Reward!", 1}}) {
+        const auto [year, month, day] = start.date.calendarDay();
+        const std::string when = fmt::format("{}-{}-{}", year, month, day);
+        SCOPED_TRACE(when);
+        game.device().setDate(start.date);
         game.restart();
-        game.screenshot(fmt::format("flap-daily-{}", start.dayOfJune));
+        game.screenshot(fmt::format("flap-daily-{}", when));
         for (const auto card : {"Daily Reward!", "Time Machine Error!"})
             EXPECT_EQ(game.showsText(card), card == start.card);
         EXPECT_EQ(game.status().cur_currency,
