@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/display/shapes.h"
 #include "frames/theme.h"
 #include "services/services_rig.h"
 #include "services/social/facebook_board.h"
@@ -137,6 +138,23 @@ TEST_F(Facebook, TheTestBoardHasTwentyRows) {
     board.position.y = -900;
     EXPECT_THAT(texts(), IsSupersetOf({"120", "TestingUserName20"}));
     EXPECT_EQ(texts().back(), "TestingUserName20");
+}
+
+TEST(FacebookBoard, SpansTheVisibleScreenOfAWideDevice) {
+    ServicesRig rig({.APP_MODE = "ZG"}, {.screenShape = {1024, 768}});
+    const Rect screen = rig.screen().visible();
+    ASSERT_LT(screen.left, 0);
+    formLeaderboard(rig.kit, rig.stage().root(), {}, FacebookBoard::test);
+    rig.screenshot("facebook-board-wide");
+
+    const std::vector<Rectangle*> bands = rig.visible<Rectangle>();
+    ASSERT_FALSE(bands.empty());
+    for (const Rectangle* band : bands) {
+        EXPECT_EQ(band->screenBounds().left, screen.left);
+        EXPECT_EQ(band->screenBounds().right, screen.right);
+    }
+    const Text& score = *rig.findText("101");
+    EXPECT_NEAR(score.screenBounds().right, screen.right - 6, 1);
 }
 
 TEST_F(Facebook, WithoutFriendsTheRivalIsThePlayersOwnBest) {

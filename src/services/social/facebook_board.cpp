@@ -30,11 +30,10 @@ float heightOfRow(const Group& board, int row) {
 void addRow(Kit& kit, Group& board, int row, std::string_view name, int score) {
     const ScreenMetrics& screen = board.stage().screen();
     const float y = heightOfRow(board, row);
-    if (row % 2 == 1)
-        board.addAt<Rectangle>({screen.DDW / 2, y}, Vec2{screen.DDW, kRowHeight}, kBand).toBack();
+    if (row % 2 == 1) board.addAt<Rectangle>({screen.DCX, y}, Vec2{screen.DDW, kRowHeight}, kBand).toBack();
 
     const Emboss& emboss = kit.settings.sc_embtxs_black;
-    Text& number = board.addAt<Text>({screen.DDW - kScoreMargin, y + kTextDrop}, std::to_string(score),
+    Text& number = board.addAt<Text>({screen.DR - kScoreMargin, y + kTextDrop}, std::to_string(score),
                                      TextStyle{.size = 28, .emboss = emboss});
     number.anchor.x = 1;
 
