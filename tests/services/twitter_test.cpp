@@ -20,22 +20,24 @@ const std::string kAllowed = kCallback + TwitterServer::kConsent;
 const std::string kSuccess = "Tweet on Twitter: successful!";
 const std::string kFailure = "Error: Tweet failed. Please try again later!";
 
+/// No key, token or secret has reached the log or a file.
+void expectNothingPrivate(ServicesRig& rig) {
+    rig.kit.ggs.save();
+    std::ostringstream written;
+    for (const std::string& line : rig.console()) written << line;
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(rig.device().documentsFolder.parent_path())) {
+        if (file.is_regular_file()) written << std::ifstream(file.path()).rdbuf();
+    }
+    EXPECT_THAT(written.str(), Not(HasSubstr("PRIVATE")));
+    EXPECT_FALSE(rig.device().activityIndicator);
+}
+
 class Twitter : public testing::Test {
 protected:
     Twitter() { device.internet.useReal(); }
 
-    /// Whatever a test has done, no key, token or secret has reached the log or a file.
-    void TearDown() override {
-        rig.kit.ggs.save();
-        std::ostringstream written;
-        for (const std::string& line : rig.console()) written << line;
-        for (const auto& file :
-             std::filesystem::recursive_directory_iterator(device.documentsFolder.parent_path())) {
-            if (file.is_regular_file()) written << std::ifstream(file.path()).rdbuf();
-        }
-        EXPECT_THAT(written.str(), Not(HasSubstr("PRIVATE")));
-        EXPECT_FALSE(device.activityIndicator);
-    }
+    void TearDown() override { expectNothingPrivate(rig); }
 
     /// Tweets, and waits for the login page or an alert.
     void tweet(const std::string& text = "hello") {
@@ -123,6 +125,30 @@ TEST_F(Twitter, EveryBadAnswerEndsInTheErrorAlertAndCountsNoShare) {
         EXPECT_FALSE(device.activityIndicator);
     }
     EXPECT_EQ(rig.kit.ggs.r_ttlshr, 0);
+}
+
+TEST(TwitterRefused, AHostThatRefusesTheConnectionEndsInTheErrorAlert) {
+    const std::string closed = "http://127.0.0.1:" + std::to_string(freePort());
+    TwitterServer server(kCallback);
+    for (const bool loginHostRefuses : {true, false}) {
+        BuildSwitches switches = server.switches();
+        (loginHostRefuses ? switches.configuration.twitterWebHost : switches.configuration.twitterApiHost) =
+            closed;
+        ServicesRig rig(switches);
+        RecordingDevice& device = rig.device();
+        device.internet.useReal();
+        rig.services.share.shareMessage(ShareChannel::twitter, "hello");
+        workUntil([&] { rig.step(); }, [&] { return device.webPopup || !device.alerts.empty(); });
+        if (device.webPopup) device.browseTo(kAllowed);
+        workUntil([&] { rig.step(); }, [&] { return !device.alerts.empty(); });
+
+        EXPECT_THAT(rig.takeAlerts(), ElementsAre(kFailure));
+        EXPECT_TRUE(device.internet.requests.back().url.starts_with(closed));
+        EXPECT_TRUE(
+            rig.printed(loginHostRefuses ? "Twitter getRequestToken Error" : "Twitter getAccessToken Error"));
+        EXPECT_EQ(rig.kit.ggs.r_ttlshr, 0);
+        expectNothingPrivate(rig);
+    }
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ void TwitterClient::finishTweet(const HttpResponse& answer) {
 }
 
 void TwitterClient::fail(std::string_view step, const HttpResponse& answer) {
-    kit_.engine.console.print("Twitter {} Error ({})", step, answer.outcome());
+    kit_.engine.console.print("Twitter {} Error", step);
+    kit_.engine.console.print("The answer: {}", answer.outcome());
     delegate_.twitterFailed();
 }
 
