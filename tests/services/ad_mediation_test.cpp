@@ -44,11 +44,20 @@ TEST(AdMediation, StartsTheNetworksOfItsPlatformWithTheirIdentifiers) {
     ServicesRig iPhone;
     iPhone.services.ads.init();
     const AdMobUnits& units = iPhone.kit.switches.adMobUnits();
-    EXPECT_THAT(takeCalls(iPhone),
-                ElementsAre("revmob start", "admob start for " + units.Ads_adMob_ID_Banner,
-                            "admob start for " + units.Ads_adMob_ID_Insterstitial, "playhaven start",
-                            "iads start for " + iPhone.kit.switches.APPID_iOS()));
+    const Calls started = takeCalls(iPhone);
+    EXPECT_THAT(started, ElementsAre("revmob start", "admob start for " + units.Ads_adMob_ID_Banner,
+                                     "admob start for " + units.Ads_adMob_ID_Insterstitial, "playhaven start",
+                                     "iads start for " + iPhone.kit.switches.APPID_iOS()));
     EXPECT_EQ(iPhone.device().ads.playHaven.options.closeButton, "");
+
+    // Any other platform starts what an iPhone does, but PlayHaven brings its own close button there.
+    ServicesRig desktop({}, {.platform = Platform::gnuLinux});
+    desktop.services.ads.init();
+    EXPECT_EQ(takeCalls(desktop), started);
+    const PlayHaven::Options& options = desktop.device().ads.playHaven.options;
+    EXPECT_EQ(options.closeButton, "_ast./b_cls.png");
+    EXPECT_EQ(options.closeButtonTouched, "_ast./b_clst.png");
+    EXPECT_EQ(options.optOut, false);
 
     ServicesRig android({}, {.platform = Platform::android});
     android.services.ads.init();
