@@ -72,6 +72,19 @@ TEST_P(ClimbOnEveryScreen, TapsThatOutrunTheScrollNeverComeRoundToASpentRow) {
     EXPECT_EQ(game.finalScore(), 40);
 }
 
+TEST_P(ClimbOnEveryScreen, OnlyTheFinishEndsAClassicGameThatOutrunsTheScroll) {
+    Climber game({.shape = GetParam()});
+    game.start(kClassic);
+
+    game.climb(29, 0);
+    EXPECT_FALSE(game.finalScore());
+    EXPECT_TRUE(wallFillsScreen(game));
+    game.climb(1, 0);
+    EXPECT_EQ(game.finalScore(), 0);  // no frame has passed since the first tap
+    game.awaitResults();
+    EXPECT_TRUE(game.showsText("New Record!!"));
+}
+
 TEST_P(ClimbOnEveryScreen, AWrongTapBreaksTheTileAndEndsEveryMode) {
     for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
