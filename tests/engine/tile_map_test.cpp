@@ -165,6 +165,32 @@ TEST_F(TileMapTest, AGlideIsLeftAloneAndStandsStillWhileFrozen) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(TileMapTest, AKnockReplacesAGlideWhoseArrivalThenNeverComes) {
+    TileMap& map = field();
+    MapSprite& sprite = spriteOn(map, {5, 5});
+    std::string arrivals;
+    sprite.glideTo(Cell{6, 5}, {.time = 200ms, .onArrival = [&] { arrivals += "step "; }});
+    run(map, 3);
+    sprite.cancelGlide();
+    sprite.glideTo(Cell{5, 8}, {.time = 100ms, .onArrival = [&] { arrivals += "knock"; }});
+    run(map, 20);
+    EXPECT_EQ(sprite.levelPosition(), map.grid().centreOf({5, 8}));
+    EXPECT_EQ(arrivals, "knock");
+}
+
+TEST_F(TileMapTest, ACellOutsideTheMapIsEmptyOnTheAxesThatDoNotWrap) {
+    TileMap& map = field({.wrap = {.x = true}});
+    for (const Cell outside : {Cell{5, 0}, Cell{5, 21}, Cell{-40, -9999}, Cell{5, 9999}}) {
+        map.setTile(outside, 1, 2);
+        EXPECT_EQ(map.tileAt(outside, 1), 0) << outside.x << "," << outside.y;
+        EXPECT_TRUE(map.propertiesAt(outside, 1).empty());
+    }
+    map.grid().cells().forEach([&](Cell cell) { ASSERT_EQ(map.tileAt(cell, 1), 1); });
+    map.setTile({0, 5}, 1, 2);
+    EXPECT_EQ(map.tileAt({30, 5}, 1), 2);
+    EXPECT_EQ(map.tileAt({-29, 5}, 1), 1);
+}
+
 TEST_F(TileMapTest, AnArrivalMayRemoveItsSprite) {
     TileMap& map = field();
     MapSprite& sprite = spriteOn(map, {5, 5});
