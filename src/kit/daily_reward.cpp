@@ -1,5 +1,7 @@
 #include "kit/daily_reward.h"
 
+#include <cmath>
+
 #include "frames/theme.h"
 #include "kit/builders.h"
 #include "kit/sheet_button.h"
@@ -9,9 +11,26 @@ namespace {
 
 constexpr float kTextWidth = 260;
 constexpr float kTitleSize = 30;
+constexpr Vec2 kTitlePlace{0, -80};
+constexpr Vec2 kMessagePlace{0, 5};
 constexpr float kAmountSize = 30;
 /// Deeper than usual: title and amounts stand off the card, over the lettering of the menu.
 constexpr float kDimming = 0.8f;
+
+/// Where a text wraps to the card's width, and starts at the top of a box centred on `place`. The box is as
+/// high as the lines that the text is reckoned to need, from the number of its letters.
+struct TextBox {
+    Vec2 place;
+    float lines;           ///< at least
+    float lettersPerLine;  ///< for each further line
+};
+
+Text& addBoxedText(Kit& kit, Group& card, std::string_view text, float size, const TextBox& box) {
+    TextStyle style = kit.embossed(size);
+    style.width = kTextWidth;
+    style.height = size * (box.lines + std::floor(static_cast<float>(text.size()) / box.lettersPerLine));
+    return card.addAt<Text>(kit.screen.centre() + box.place, text, style);
+}
 
 /// A negative count takes rewards back.
 void credit(Kit& kit, int rewards) {
@@ -56,10 +75,11 @@ void showKBLAlert(Kit& kit, Group& group, const RewardNotice& notice) {
     genLayerBlack(card, kDimming);
     genImageKBL(kit, card, ThemeFrame::sideMenu, screen.centre()).rotation = 90;
 
-    addLabel(kit, card, notice.ttl, kTitleSize, screen.centre() - Vec2{0, 86}).shrinkToFit(screen.DCW - 20);
-    TextStyle message = kit.embossed(notice.tsize);
-    message.width = kTextWidth;
-    card.addAt<Text>(screen.centre(), notice.msg, message);
+    const auto lettersPerLine = [](float size) { return std::floor(kTextWidth / size); };
+    addBoxedText(kit, card, notice.ttl, kTitleSize,
+                 {.place = kTitlePlace, .lines = 1, .lettersPerLine = lettersPerLine(kTitleSize)});
+    addBoxedText(kit, card, notice.msg, notice.tsize,
+                 {.place = kMessagePlace, .lines = 2, .lettersPerLine = lettersPerLine(notice.tsize) * 1.5f});
     genButtonKBL(kit, card, ThemeButton::back, {screen.DR - 60, screen.DB - 30}, [&card] { card.remove(); });
 
     for (const auto& [currency, x] : {std::pair{Currency::coin, -80}, {Currency::gem, 80}}) {

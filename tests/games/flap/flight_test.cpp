@@ -168,6 +168,18 @@ TEST(GameOver, EqualingTheBestIsNoRecord) {
     EXPECT_EQ(game.sounds().count("sfx_applause"), 0);
 }
 
+TEST(GameOver, SharesTheFlightsOwnScoreBelowTheBest) {
+    FlapDriver game(kFreeFlap);
+    game.status().r_hiscore = 9;
+    game.startFlight();
+    game.flyTo(1);
+    game.crash();
+    game.tapButton(ThemeButton::share);
+    game.runFor(1s);
+    game.tapButton(ThemeButton::sms);
+    EXPECT_THAT(game.device().messages.at(0).body, HasSubstr("I got 1 pts!"));
+}
+
 TEST(GameOver, CountsFourFramesAPointAndPaysGemsForAHundred) {
     FlapDriver game(kPlusFlap);
     game.startFlight();

@@ -81,6 +81,8 @@ TEST(Menu, PaysTheDailyRewardAndTakesItBackWhenTheClockIsSetBack) {
                                {{2026, 6, 8}, "Daily Reward!", 1},
                                // A month back, on the same day of the month, is still back.
                                {{2026, 5, 8}, "Time Machine Error!", 0},
+                               // Back again, with nothing left to take.
+                               {{2026, 5, 1}, "", 0},
                                {{2027, 1, 1}, "Daily Reward!", 1}}) {
         const auto [year, month, day] = start.date.calendarDay();
         const std::string when = fmt::format("{}-{}-{}", year, month, day);
@@ -92,7 +94,28 @@ TEST(Menu, PaysTheDailyRewardAndTakesItBackWhenTheClockIsSetBack) {
             EXPECT_EQ(game.showsText(card), card == start.card);
         EXPECT_EQ(game.status().cur_currency,
                   (Money{4500 + 400 * start.rewardsHeld, 45 + 4 * start.rewardsHeld}));
+        EXPECT_EQ(game.status().r_ttlearncoins, game.status().cur_currency.coins - 4500);
     }
+}
+
+TEST(Menu, TheRewardCardIsClosedByItsButtonAndKeepsTouchesFromTheMenu) {
+    FlapDriver game(kFreeFlap, {.screenShape = {320, 480}, .date = Date{2026, 3, 5}});
+    game.device().setDate({2026, 3, 6});
+    game.restart();
+    ASSERT_TRUE(game.runUntil([&] { return !game.shows(Credits::promotionCaption); }));
+    game.screenshot("flap-daily-card");
+    EXPECT_EQ(game.status().cur_currency, (Money{1700, 17}));
+    // Room for two lines of the title, and for three of the message.
+    EXPECT_EQ(game.findText("Daily Reward!")->size(), Vec2(260, 60));
+    EXPECT_EQ(game.findText("Here are your daily rewards: ")->size(), Vec2(260, 60));
+
+    game.tap(game.find(ThemeButton::play));
+    game.runFor(1s);
+    EXPECT_EQ(game.sceneName(), "_cls.ZG_menu");
+    game.tapButton(ThemeButton::back);
+    EXPECT_FALSE(game.showsText("Daily Reward!"));
+    game.tapButton(ThemeButton::play);
+    game.awaitScene("_cls.ZG_shop");
 }
 
 }  // namespace

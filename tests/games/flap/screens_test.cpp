@@ -1,3 +1,5 @@
+#include <set>
+
 #include "games/flap/flap_driver.h"
 #include "games/flap/rules/wardrobe.h"
 #include "games/flap/shop/carousel.h"
@@ -49,12 +51,16 @@ TEST(Screens, FitEveryShapeInBothEditions) {
     }
 }
 
+void ownEverything(Status& status) {
+    for (auto& items : status.cur_cprtset) {
+        for (PartRecord& item : items) item.unlock = true;
+    }
+}
+
 TEST(Screens, EveryWorldCoversTheScreenAsItScrolls) {
     FlapDriver game(kPlusFlap);
     game.stage().background = {1, 0, 1};
-    for (auto& items : game.status().cur_cprtset) {
-        for (PartRecord& item : items) item.unlock = true;
-    }
+    ownEverything(game.status());
     for (int world = 1; world <= 8; ++world) {
         flap::randomSetting(game.settings(), game.status(), game.engine().random, game.engine().console);
         flap::equip(game.settings(), game.status(), kWorldSlot, world);
@@ -66,6 +72,27 @@ TEST(Screens, EveryWorldCoversTheScreenAsItScrolls) {
             EXPECT_NE(game.colorAt(corner), game.stage().background) << "world " << world;
         }
     }
+}
+
+TEST(Screens, ADozenRandomOutfitsAreWornWhole) {
+    FlapDriver game(kPlusFlap);
+    ownEverything(game.status());
+    std::set<Outfit> outfits;
+    for (int draw = 1; draw <= 12; ++draw) {
+        // A flight leaves chance where it found it.
+        game.engine().random = Random(static_cast<std::uint64_t>(draw) * 7919);
+        flap::randomSetting(game.settings(), game.status(), game.engine().random, game.engine().console);
+        const Outfit outfit = game.status().cur_chrset;
+        outfits.insert(outfit);
+        game.startFlight();
+        for (int frame = 0; frame < 12; ++frame) frame % 6 == 0 ? game.flap() : game.step();
+        game.screenshot(fmt::format("flap-outfit-{}", draw));
+        EXPECT_TRUE(game.shows(FlapWorld::all[outfit[kWorldSlot] - 1].sky()));
+        for (int slot = 0; slot < kPartSlots; ++slot) {
+            EXPECT_TRUE(game.shows(FlapPart::slots[slot].worn[outfit[slot] - 1])) << "draw " << draw;
+        }
+    }
+    EXPECT_EQ(outfits.size(), 12U);
 }
 
 }  // namespace

@@ -60,15 +60,18 @@ TEST(Shop, PurchasesOutfitWorldAndWalletSurviveARestart) {
     game.spin(kHats, 64);
     EXPECT_EQ(game.status().cur_chrset[kHats], 1) << "a locked item is not worn";
     EXPECT_TRUE(game.showsText("300"));
-    game.tapButton(ThemeButton::buy);
+    game.tapButton(ThemeButton::right);
+    EXPECT_EQ(game.settings().bgwld, 1) << "nor is a locked world flown in";
+
+    game.tapButton(ThemeButton::buy);  // the hat's, which stands in front of the world's
+    EXPECT_EQ(game.status().cur_chrset[kHats], 2);
+    EXPECT_EQ(game.settings().bgwld, 1) << "buying a part leaves the world as it was";
     game.step(10);
     EXPECT_TRUE(game.showsText("1400")) << "ten coins a frame";
     game.screenshot("flap-purchase");
     game.runFor(1s);
     EXPECT_TRUE(game.showsText("1200"));
 
-    game.tapButton(ThemeButton::right);
-    EXPECT_EQ(game.settings().bgwld, 1) << "nor is a locked world flown in";
     game.tapButton(ThemeButton::buy);
     game.tapButton(ThemeButton::right);
     game.tapButton(ThemeButton::play);

@@ -14,6 +14,10 @@ constexpr float kWorldHeight = 128;
 constexpr float kLeastRowHeight = 60;
 constexpr float kGreatestRowHeight = 70;
 
+// Once the finger has let go, the carousel rolls for a moment before it settles on an item.
+constexpr Millis kBeforeSnap = 20ms;
+constexpr Millis kSnapTime = 300ms;
+
 constexpr int kCoinsPerFrame = 10;
 constexpr int kGemsPerFrame = 1;
 constexpr int kFramesPerClink = 3;
@@ -76,7 +80,8 @@ void ShopScene::addPartRow(int slot, const Rect& area) {
     carousel.centre(shop_.shown(slot));
     carousel.onBrowse = [this, &carousel, slot](int steps) {
         if (browse(slot, steps)) sound(Sfx::flippage1);
-        carousel.centre(shop_.shown(slot), 300ms);
+        carousel.after(kBeforeSnap,
+                       [this, &carousel, slot] { carousel.centre(shop_.shown(slot), kSnapTime); });
     };
     addPriceTag(
         slot, {.marker = window.bottomRight() - Vec2{10, 13}, .button = {area.right - 27, area.centre().y}});
