@@ -22,6 +22,20 @@ TEST(Menu, LeadsToTheShopARandomFlightAndTheBoard) {
     game.awaitScene("_cls.ZG_menu");
 }
 
+TEST(Menu, KeepsTheNameAndUndoesAnEditBeyondSixteenBytes) {
+    FlapDriver game(kFreeFlap);
+    game.tapText("Your Name");
+    game.pressKey("end");
+    game.type(" Zorbi!");
+    game.type("?");
+    EXPECT_TRUE(game.showsText("Your Name Zorbi!"));
+    EXPECT_FALSE(game.showsText("Your Name Zorbi!?"));
+    game.pressKey("return");
+    game.restart();
+    EXPECT_EQ(game.settings().usr_name, "Your Name Zorbi!");
+    EXPECT_TRUE(game.showsText("Your Name Zorbi!"));
+}
+
 TEST(Menu, TheDifficultyCyclesThroughTheEditionsLevelsAndIsKept) {
     for (const auto& [edition, levels] :
          {std::pair{kFreeFlap, std::vector{2, 1, 2}}, {kPlusFlap, {2, 3, 4, 1, 2}}}) {
