@@ -134,6 +134,7 @@ TEST(GameOver, PaysRecordsAndSharesTheFlight) {
     game.startFlight();
     game.flyTo(20);
     game.crash();
+    game.screenshot("flap-over-bronze");
 
     EXPECT_THAT(game.texts(), IsSupersetOf({"20", "20", "20+13", "NEW"}));
     EXPECT_TRUE(game.shows(FlapInterface::medals[1]));
@@ -194,6 +195,7 @@ TEST(GameOver, CountsFourFramesAPointAndPaysGemsForAHundred) {
     game.step();
     EXPECT_TRUE(game.shows(ThemeButton::retry));
     EXPECT_TRUE(game.shows(ThemeButton::gem));
+    EXPECT_TRUE(game.shows(FlapInterface::medals[4]));
 }
 
 TEST(GameOver, LeadsToAnotherFlightOrTheMenu) {
