@@ -48,7 +48,7 @@ void banana(const Canvas& canvas) {
 }
 
 void lollipop(const Canvas& canvas) {
-    const Canvas held = inHand(canvas);
+    const Canvas held = inHand(canvas, 42);
     held.flat(capsule({0, 5}, {0, -6}, 1.6), kCream, 0.9);
     held.flat(circle({0, -9.4}, 5.2), kWhite, kItemOutline);
     Points swirl;
@@ -74,14 +74,14 @@ void sword(const Canvas& canvas) {
 }
 
 void melon(const Canvas& canvas) {
-    const Canvas held = canvas.at(kHand + Point{5.4, -1.6}).rotated(25);
+    const Canvas held = canvas.at(kHand + Point{4.4, -1.8}).rotated(25);
     held.paint(circle({}, 6.6), kRind, kShinyItem);
     held.stroke(path("M1-6.2Q7 0 1 6.2").paired() + path("M0-6.2V6.2"), kRind.shade, 1.1);
     drawFist(canvas);
 }
 
 void magicWand(const Canvas& canvas) {
-    const Canvas held = inHand(canvas, 40);
+    const Canvas held = inHand(canvas, 30);
     held.flat(capsule({0, 5}, {0, -9}, 1.8), kViolet.base, 0.9);
     held.paint(star({0, -11.6}, 6.2, 3, 5, 1), kGold, kItem);
     held.flat(star({6, -6.4}, 2, 0.8, 4), kWhite, 0.5);

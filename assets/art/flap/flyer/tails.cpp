@@ -26,8 +26,7 @@ void drawPair(const Canvas& canvas, Item shoe) {
 }
 
 void curlyTail(const Canvas& canvas) {
-    const Shape tail =
-        path("M-7 8C-8 16-11 20.5-16 20.5C-22.5 20.5-22.5 12-17.4 12C-14.6 12-14.2 15.6-16.4 16");
+    const Shape tail = path("M-7 8C-8 16-9.6 20.5-13.6 20.5C-20 20.5-20 12-15 12C-12.2 12-11.8 15.6-14 16");
     canvas.paint(tail.thickened(3.6, 2.6), kTailFur, {.outline = 1.1, .shade = 0.9});
 }
 
@@ -55,7 +54,7 @@ void dragonTail(const Canvas& canvas) {
 
 void fishTail(const Canvas& canvas) {
     const Canvas rump = atRump(canvas);
-    rump.paint(leaf({-8, 0.6}, {-16.4, -7}, 6.4) + leaf({-8, -0.6}, {-17, 6}, 6.4), kViolet, kItem);
+    rump.paint(leaf({-8, 0.6}, {-14.8, -5.4}, 6.4) + leaf({-8, -0.6}, {-15.8, 4.8}, 6.4), kViolet, kItem);
     rump.paint(capsule({0, 0}, {-9.6, 0}, 11, 4), kTeal, kItem);
     for (const Point scale : {Point{-4.4, -1.6}, {-4.4, 1.6}, {-7, 0}}) {
         rump.stroke(arc(scale, 1.5, 100, 260), kTeal.light, 0.7);

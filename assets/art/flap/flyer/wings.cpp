@@ -77,8 +77,8 @@ void drawBalloon(const Canvas& canvas, Point at, const Tones& tones) {
 
 void balloons(const Canvas& canvas) {
     drawBalloon(canvas, {-16.5, -21}, kYellow);
-    drawBalloon(canvas, {-24.5, -5}, kBlue);
-    drawBalloon(canvas, {-23.5, -16}, kRed);
+    drawBalloon(canvas, {-23.2, -5}, kBlue);
+    drawBalloon(canvas, {-22.4, -16}, kRed);
 }
 
 void featherWing(const Canvas& canvas) {
@@ -92,7 +92,7 @@ void featherWing(const Canvas& canvas) {
 
 void batWing(const Canvas& canvas) {
     const Canvas wing = atShoulder(canvas);
-    wing.paint(path("M1 0Q-5-3-10-11Q-18-10-21.6-2Q-17-4-16 3Q-11 0-9 7Q-5 2 0 3Z"), kBatSkin, kItem);
+    wing.paint(path("M1 0Q-5-3-10-11Q-17.4-10-20.6-2Q-16.4-4-15.6 3Q-11 0-9 7Q-5 2 0 3Z"), kBatSkin, kItem);
     wing.stroke(path("M-10-10Q-14-5-16 2M-10-10Q-9-2-9 6"), kPlum, 0.8);
     wing.flat(polygon({{-11.4, -10.6}, {-9.6, -14}, {-8.8, -10}}), kCream, 0.7);
 }

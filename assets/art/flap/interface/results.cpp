@@ -49,7 +49,7 @@ void drawPanel(const Canvas& canvas) {
 }
 
 void drawRibbons(const Canvas& canvas, const Tones& cloth) {
-    const Shape tail = path("M-7 0H7V34L0 28L-7 34Z").rotated(-38);
+    const Shape tail = path("M-7 0H7V31L0 25L-7 31Z").rotated(-38);
     canvas.paint(tail.paired(), cloth);
 }
 
