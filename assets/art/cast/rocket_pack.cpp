@@ -26,7 +26,7 @@ void drawSputter(const Canvas& canvas, int step) {
 void drawExhaust(const Canvas& nozzle, SpriteAction action, int step) {
     switch (action) {
         case SpriteAction::walk: return drawFlame(nozzle, 8 + 2 * (step * 2 % 3), 3.6);
-        case SpriteAction::hurry: return drawFlame(nozzle, 15.4 + 1.5 * step, 7.4 - step);
+        case SpriteAction::hurry: return drawFlame(nozzle, 15.4 + 1.1 * step, 7.4 - step);
         case SpriteAction::hit: return drawSputter(nozzle, step);
         case SpriteAction::sleep: return;
         case SpriteAction::jump:
@@ -49,7 +49,7 @@ void drawRocket(const Canvas& canvas) {
 
 void drawRocketPack(const Canvas& canvas, SpriteAction action, int step) {
     const Canvas back = canvas.transformed(mountPose(action, step).body(SpriteView::side, kSheepGround));
-    back.paint(path("M-9,-11 Q-10.4,-4 -8.4,3.6").thickened(3), kWood, {.outline = 1});
+    back.paint(path("M-9,-11 Q-10.4,-4 -8.6,2.4").thickened(3), kWood, {.outline = 1});
     back.flat(box(Box::around({-9.4, -2}, 4, 3.2), 0.8), kGold.base, 0.8);
     const Canvas rocket = back.at({-9, -15}).rotated(-7);
     drawExhaust(rocket.at({-13, 0}), action, step);

@@ -115,7 +115,7 @@ void drawBackOfHead(const Canvas& canvas, SheepLook look, double perk) {
         if (look == SheepLook::brown) drawHorn(side.at({-7.6, -4.8}));
     }
     canvas.paint(puff({0, -1}, 7.6, 7, 8, 2), fleeceOf(look), {.outline = 1.4});
-    drawTrinket(canvas.mirrored().at({0, -4.6}), look);
+    drawTrinket(canvas.mirrored().at({0, -4}), look);
 }
 
 void drawTail(const Canvas& canvas, const Tones& wool) {
@@ -129,8 +129,8 @@ void drawBombFuse(const Canvas& canvas, SheepLook look, const Pose& pose) {
 void drawFromSide(const Canvas& canvas, SheepLook look, const Pose& pose) {
     const Canvas body = canvas.transformed(pose.body(SpriteView::side, kSheepGround));
     drawSideLegs(canvas, pose);
-    drawTail(body.at({-14.9, -4 - 1.6 * pose.perk}), fleeceOf(look));
-    drawBombFuse(body.at({-5, -10}).rotated(-10), look, pose);
+    drawTail(body.at({-14.4, -4 - 1.6 * pose.perk}), fleeceOf(look));
+    drawBombFuse(body.at({-5, -9.2}).rotated(-10), look, pose);
     drawFleece(body.at({-2.6, 0.6}), fleeceOf(look), 14, 12);
     const Canvas head = body.at({9.2 - 0.5 * pose.stoop, -1.6 + 7 * pose.stoop}).rotated(pose.headTilt);
     drawHead(head.scaled(0.95), look, pose.face, pose.perk, 1);
