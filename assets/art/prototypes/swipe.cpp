@@ -29,7 +29,7 @@ void drawSword(const Canvas& canvas) {
     canvas.stroke(line({{-3, -31}, {-3, 2}}), kWhite, 1.6);
     canvas.paint(box({-3.4, 26, 6.8, 16}), kRed);
     for (const double y : {32, 36}) canvas.stroke(line({{-3, y + 1}, {3, y - 1}}), kRed.shade, 1.2);
-    canvas.paint(curve({{-10.6, 22}, {0, 25.5}, {10.6, 22}}).thickened(5.4) + circle({0, 43}, 4.6), kGold,
+    canvas.paint(curve({{-9.6, 22}, {0, 25.5}, {9.6, 22}}).thickened(5.4) + circle({0, 42}, 4.6), kGold,
                  {.shade = 1.5});
     canvas.flat(circle({0, 25}, 2.2), kTeal.base, 1);
 }

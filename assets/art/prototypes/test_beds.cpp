@@ -51,9 +51,9 @@ void drawGrass(const Canvas& canvas) {
 }
 
 void drawDrop(const Canvas& canvas) {
-    canvas.paint(path("M0,-13.5 C4,-7 10,-2 10,4 C10,17 -10,17 -10,4 C-10,-2 -4,-7 0,-13.5 Z"), kBlue,
+    canvas.paint(path("M0,-13 C4,-6.5 10,-2 10,3.6 C10,15.4 -10,15.4 -10,3.6 C-10,-2 -4,-6.5 0,-13 Z"), kBlue,
                  {.highlight = Highlight::none});
-    canvas.stroke(arc({0, 4}, 6, 150, 205), kWhite, 2);
+    canvas.stroke(arc({0, 3.6}, 6, 150, 205), kWhite, 2);
 }
 
 void drawWheel(const Canvas& canvas) {
