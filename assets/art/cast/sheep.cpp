@@ -93,7 +93,7 @@ void drawHead(const Canvas& canvas, SheepLook look, Face face, double perk, doub
         for (const Canvas& side : {canvas, canvas.mirrored()}) drawEar(side.at({-7, -1.6}), perk);
     }
     const Shape skull = ellipse({0, -0.8}, 7.6, 6.8) + ellipse({0.5 * turn, 1.9}, 8.2, 5.8);
-    canvas.paint(skull, kSkin, {.outline = 1.4, .shade = 1.3, .highlight = Highlight::none});
+    canvas.paint(skull, kSkin, {.outline = 1.7, .shade = 1.3, .highlight = Highlight::none});
 
     const Canvas front = canvas.at({1.7 * turn, 0});
     drawCheeks(front.inside(skull.moved({-1.7 * turn, 0})).at({0, 3.6}), 5.4, 1.9);
