@@ -3,8 +3,7 @@
 #include <limits>
 
 #include "frames/common.h"
-#include "games/park/modes/rescue/rescue_mode.h"
-#include "games/park/park_game.h"
+#include "games/park/rescue_game.h"
 
 namespace tufflo::test {
 namespace {
@@ -12,41 +11,6 @@ namespace {
 using namespace park;
 
 constexpr Vec2 kScreenShapes[]{{480, 320}, {568, 320}, {480, 360}};
-
-/// A rescue game that has begun.
-class Rescue : public ParkGame {
-public:
-    explicit Rescue(RigOptions options = {}) : ParkGame({}, std::move(options)) {
-        closeTutorial();
-        if (state().gamestart != GameStart::running) throw Fault("The game has not begun");
-    }
-
-    RescueMode& rescue() { return mode<RescueMode>(); }
-    Creature& guard() { return field().monkeys[3]; }
-
-    /// Taps the foremost wolf in sight that a tap would hurt, if there is one.
-    void tapAWolf() {
-        const Creature* foremost = nullptr;
-        for (const Creature& wolf : field().pack) {
-            if (wolf.p.isHitten && wolf.p.looks(WolfLook::white)) continue;
-            if (!screen().visible().contains(wolf.screenPosition())) continue;
-            if (!foremost || wolf.position.x < foremost->position.x) foremost = &wolf;
-        }
-        if (foremost) tap(foremost->screenPosition());
-    }
-};
-
-/// One in which no wave comes, and the guard keeps to the top lane.
-class QuietRescue : public Rescue {
-public:
-    explicit QuietRescue(RigOptions options = {}) : Rescue(std::move(options)) {
-        rescue().waves.cntWave = std::numeric_limits<int>::max();
-        guard().placeAt(Cell{3, 4});
-    }
-
-    Creature& send(Spawner::Member member, Cell cell) { return rescue().spawner.spawn(member, cell); }
-    std::pair<int, int> scoreAndLivesLost() { return {state().curScore, rescue().curFail}; }
-};
 
 TEST(Rescue, ScoresAndLosesLivesByWhoGetsAcross) {
     struct Case {
@@ -73,6 +37,21 @@ TEST(Rescue, ScoresAndLosesLivesByWhoGetsAcross) {
         EXPECT_EQ(game.scoreAndLivesLost(), each.scoreAndLivesLost) << each.what;
         EXPECT_EQ(game.field().map.spriteCount(), game.field().monkeys.size()) << each.what;
     }
+}
+
+TEST(Rescue, EachLostLifeShowsItsMarkAndTheThirdEndsTheGame) {
+    QuietRescue game;
+    for (const Cell cell : {Cell{6, 6}, Cell{8, 8}, Cell{10, 10}}) game.send(WolfLook::plain, cell);
+    const auto marks = [&] { return game.imagesOf(ParkEffect::lostLifeIcon).size(); };
+
+    ASSERT_TRUE(game.runUntil([&] { return game.rescue().curFail == 1; }));
+    game.step();
+    EXPECT_EQ(marks(), 1);
+    ASSERT_TRUE(game.runUntil([&] { return game.rescue().curFail == 3; }));
+    EXPECT_FALSE(game.state().isOver());
+    game.step();
+    EXPECT_EQ(marks(), 3);
+    EXPECT_TRUE(game.state().isOver());
 }
 
 TEST(Rescue, AWhiteWolfShrugsOffTapsWhileItIsStunnedButABossFeelsEveryMoveOfAFinger) {
@@ -237,11 +216,12 @@ TEST(Rescue, IsPlayedFromTheTitleToTheBoardByTouchesAlone) {
 TEST(Rescue, ABotThatTapsSixTimesASecondGetsWellIntoTheWaves) {
     for (const std::uint64_t seed : {1, 2, 3}) {
         Rescue game({.seed = seed});
-        while (!game.state().isOver() && game.rescue().waves.curWave < 12) {
+        while (!game.state().isOver()) {
             game.tapAWolf();
             game.step(9);
         }
-        EXPECT_GE(game.rescue().waves.curWave, 8) << "seed " << seed;
+        // Into the waves that bring every formation, and rushes.
+        EXPECT_GE(game.rescue().waves.curWave, 20) << "seed " << seed;
     }
 }
 

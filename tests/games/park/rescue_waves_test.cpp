@@ -4,6 +4,7 @@
 #include <set>
 
 #include "games/park/modes/rescue/wave.h"
+#include "games/park/rescue_game.h"
 
 namespace tufflo::test {
 namespace {
@@ -60,6 +61,82 @@ TEST(RescueWaves, ARisingLineComesInAgainAboveTheBottomLane) {
     }
     EXPECT_TRUE(lines.contains({11, 10, 9, 8, 7, 6, 5, 4}));
     EXPECT_TRUE(lines.contains({4, 10, 9, 8, 7, 6, 5, 4}));
+}
+
+/// How many sheep and wolves a wave of this kind brings, from its group base n.
+std::pair<int, int> fewestAndMost(const Wave& wave) {
+    const int n = wave.groupBase;
+    const auto byLevel = [&](std::array<std::pair<int, int>, 3> counts) { return counts[wave.level - 1]; };
+    if (wave.rush) return byLevel({{{10, 20}, {20, 30}, {30, 40}}});
+    switch (wave.type) {
+        case WaveType::wolves: return byLevel({{{n + 1, n + 1}, {n + 3, n + 3}, {n + 5, n + 5}}});
+        case WaveType::chasing: return byLevel({{{n + 4, n + 5}, {n + 8, n + 10}, {n + 12, n + 15}}});
+        case WaveType::mix: return byLevel({{{8, 8}, {11, 11}, {17, 19}}});
+        case WaveType::disguise: return byLevel({{{n, n + 1}, {n + 2, n + 7}, {n + 6, n + 8}}});
+        case WaveType::redwolves: return byLevel({{{4, 6}, {6, 10}, {8, 14}}});
+        case WaveType::whitewolves: return byLevel({{{3, 4}, {4, 5}, {5, 7}}});
+        case WaveType::bomb: return {2, 2};
+        case WaveType::bosswolves: return byLevel({{{2, 3}, {3, 5}, {4, 7}}});
+        case WaveType::sheep: return byLevel({{{3, 4}, {5, 7}, {7, 10}}});
+    }
+    return {};
+}
+
+/// A wave of these walks in step: all at the sheep's speed.
+bool walksInStep(const Wave& wave) {
+    using enum WaveType;
+    if (wave.type == mix) return true;
+    return wave.formation && (wave.rush || wave.type == wolves || wave.type == chasing ||
+                              wave.type == disguise || wave.type == sheep);
+}
+
+TEST(RescueWaves, EachTypeAndLevelBringsItsNumbersAndPace) {
+    Rescue game({.seed = 5});
+    Waves& waves = game.rescue().waves;
+    Field& field = game.field();
+    const auto everyone = [&] {
+        std::vector<Creature*> all;
+        for (Roster* roster : {&field.flock, &field.pack}) {
+            for (Creature& creature : *roster) all.push_back(&creature);
+        }
+        return all;
+    };
+
+    std::set<std::pair<WaveType, int>> seen;
+    int rushes = 0;
+    // Each wave has the field to itself, and every type and level can come.
+    for (int draw = 0; draw < 300; ++draw) {
+        for (Creature* creature : everyone()) creature->p.isRemoving = true;
+        waves.curWave = 24 + draw % 8;
+        waves.cntWave = 0;
+        game.step(3);
+        const Wave& wave = waves.wave();
+        const bool comesSooner =
+            !wave.rush && (wave.type == WaveType::sheep || wave.type == WaveType::chasing);
+        EXPECT_EQ(waves.cntWave < RescueRule::cdWave - RescueRule::cdrWave + 10, comesSooner)
+            << "the next wave";
+        if (!wave.rush && wave.type == WaveType::chasing) game.runFor(2500ms);
+
+        const std::vector<Creature*> members = everyone();
+        const auto [fewest, most] = fewestAndMost(wave);
+        const std::string what = fmt::format("type {} level {}{}", static_cast<int>(wave.type) + 1,
+                                             wave.level, wave.rush ? " rush" : "");
+        EXPECT_GE(std::ssize(members), fewest) << what;
+        EXPECT_LE(std::ssize(members), most) << what;
+        if (walksInStep(wave)) {
+            for (const Creature* member : members) {
+                if (member->p.isFleeing) continue;
+                EXPECT_EQ(member->p.mvspd, game.rescue().spawner.curSheepSpeed) << what;
+            }
+        }
+        if (wave.rush) {
+            ++rushes;
+        } else {
+            seen.emplace(wave.type, wave.level);
+        }
+    }
+    EXPECT_EQ(seen.size(), 27);
+    EXPECT_GT(rushes, 0);
 }
 
 }  // namespace

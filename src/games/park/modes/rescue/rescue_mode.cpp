@@ -61,8 +61,10 @@ bool RescueMode::updateSheep(Creature& sheep) {
     }
     if (sheep.p.isRemoving) return leave(sheep);
     if (hasCrossed(sheep)) {
-        field_.play(Sfx::score);
-        field_.state.curScore += pointsForSaving(sheep);
+        if (countsNow(sheep)) {
+            field_.play(Sfx::score);
+            field_.state.curScore += pointsForSaving(sheep);
+        }
         return leave(sheep);
     }
     walk(sheep);
@@ -77,7 +79,7 @@ bool RescueMode::updateWolf(Creature& wolf) {
     if (wolf.p.isRemoving) return leave(wolf);
     if (wolf.p.isHitten) return true;
     if (hasCrossed(wolf)) {
-        loseLife(wolf.screenPosition() + kBackIntoSight);
+        if (countsNow(wolf)) loseLife(wolf.screenPosition() + kBackIntoSight);
         return leave(wolf);
     }
     walk(wolf);

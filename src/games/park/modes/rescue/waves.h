@@ -13,6 +13,8 @@ public:
 
     int curWave = 0;
     int cntWave = RescueRule::firstWaveAfter;  ///< frames until the next
+    /// The one that came last.
+    const Wave& wave() const { return wave_; }
 
     /// One frame. Waves come by time alone, whatever is left on the pasture.
     void tick();
