@@ -33,11 +33,14 @@ void addResultButtons(GameScene& scene, const ResultRow& row, std::optional<std:
                  [&scene, text = *shareText] { scene.services.share.init(scene, text); });
 }
 
-void addBoardButtons(GameScene& scene) {
+void addBoardButtons(GameScene& scene, std::string_view notice) {
     const ScreenMetrics& screen = scene.screen;
     addMenuButton(scene, {screen.DL + 48, screen.DB - 30});
     genButtonKBL(scene.kit, scene, ThemeButton::onlineBoard, {screen.DL + 144, screen.DB - 30},
-                 [&services = scene.services] { services.gameNetwork.showLeaderboard(); });
+                 [&scene, notice = std::string(notice)] {
+                     scene.services.gameNetwork.showLeaderboard();
+                     if (!notice.empty()) scene.kit.engine.console.print("{}", notice);
+                 });
 }
 
 }  // namespace tufflo

@@ -211,6 +211,8 @@ TEST(Rescue, IsPlayedFromTheTitleToTheBoardByTouchesAlone) {
     game.runFor(2s);
     EXPECT_THAT(game.texts(), testing::Contains(testing::EndsWith("Your Name")));
     EXPECT_TRUE(game.showsText(score));
+    game.tapButton(ThemeButton::onlineBoard);
+    EXPECT_TRUE(game.printed("showLeaderboard called"));
 }
 
 TEST(Rescue, ABotThatTapsSixTimesASecondGetsWellIntoTheWaves) {

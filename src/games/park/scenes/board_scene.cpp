@@ -13,7 +13,7 @@ BoardScene::BoardScene(Stage& stage, Park& park) : GameScene(stage, park), board
     services.ads.showRandomFullscreenAd(AdRequest::cache);
     services.ads.showRandomBannerAd(BannerPosition::top);
 
-    addBoardButtons(*this);
+    addBoardButtons(*this, "showLeaderboard called");
     window_ = genScrollView(kit, *this);
     showBoard();
     if (kit.switches.isCollection()) addBoardSwitch();
