@@ -39,6 +39,26 @@ TEST(Rescue, ScoresAndLosesLivesByWhoGetsAcross) {
     }
 }
 
+TEST(Rescue, ASheepFleesFromFartherOnWhenTheScreenIsWider) {
+    const std::pair<Vec2, std::pair<int, int>> cases[]{{{480, 320}, {1, 1}}, {{568, 320}, {0, 2}}};
+    for (const auto& [shape, scoreAndLivesLost] : cases) {
+        QuietRescue game({.screenShape = shape});
+        game.send(Spawner::kPlainSheep, {18, 9});
+        game.send(WolfLook::plain, {18, 9});
+        game.runFor(10s);
+        EXPECT_EQ(game.scoreAndLivesLost(), scoreAndLivesLost) << shape.x;
+    }
+}
+
+TEST(Rescue, AWolfLeavesABombAloneAtTheFarEnd) {
+    QuietRescue game;
+    game.send(BombSize::bombS, {24, 9}).p.mvspd = 300ms;
+    // Soon so far ahead that they never share a cell again.
+    game.send(WolfLook::plain, {24, 9}).p.mvspd = 100ms;
+    game.runFor(10s);
+    EXPECT_EQ(game.scoreAndLivesLost(), std::pair(3, 1));
+}
+
 TEST(Rescue, EachLostLifeShowsItsMarkAndTheThirdEndsTheGame) {
     QuietRescue game;
     for (const Cell cell : {Cell{6, 6}, Cell{8, 8}, Cell{10, 10}}) game.send(WolfLook::plain, cell);
