@@ -20,6 +20,17 @@ protected:
     Driver game{{.APP_MODE = "ZTrk2", .APP_PLUS = 1}};
 };
 
+TEST_F(Quest, ItsMenuPassesStraightOnToAGameWithoutABoard) {
+    game.kit().saves.setSaveValue(SaveKey::bestScore("ZTrk2"), 12.0);
+    game.gotoScene("_cls.ZTrk2_menu");
+    game.awaitScene("_cls.ZTrk2_gp");
+    const auto& quest = dynamic_cast<prototypes::quest::Quest&>(game.app().family());
+    EXPECT_EQ(quest.gamemode, "ZTrk2");
+    EXPECT_EQ(quest.lldbid, std::nullopt);
+    EXPECT_EQ(quest.hscore, 12);
+    EXPECT_TRUE(game.printed("ittlr & lldbid none none"));
+}
+
 TEST_F(Quest, IsSteeredWithOneFingerWhileAnotherJumps) {
     ASSERT_EQ(game.sceneName(), "_cls.ZTrk2_gp");
     game.runFor(1s);

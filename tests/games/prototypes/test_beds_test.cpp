@@ -7,6 +7,7 @@
 #include "frames/common.h"
 #include "frames/prototypes.h"
 #include "frames/theme.h"
+#include "games/flap/shop/carousel.h"
 #include "games/prototypes/test_beds/older_scene.h"
 #include "games/prototypes/util/track_dot.h"
 #include "support/driver.h"
@@ -159,7 +160,7 @@ TEST(TestBeds, TheTiltSceneBuildsItsLevelTiltsItAndReports) {
                 Contains(MatchesRegex(R"(MEMORY = [0-9]+\.[0-9]{3} KB TEXTURE = [0-9.]+)")).Times(5));
 
     game.engine().deliver(DeviceOrientation::portrait);
-    EXPECT_THAT(game.texts(), ElementsAre("-44, 0", "W480 H320", "xxx", "portrait"));
+    EXPECT_THAT(game.texts(), ElementsAre("-44, 0", "W568 H320", "xxx", "portrait"));
     game.screenshot("tilt-settled");
 }
 
@@ -283,14 +284,23 @@ TEST(OlderOverlay, HasItsOwnLayoutAndItsOwnPoll) {
               game.screen().visible().grown(-5).topLeft());
 }
 
-TEST(OlderShop, TakesItsFittingsFromTheCommonSheetAndExistsOnlyInTheFlapGame) {
+TEST(OlderShop, TakesItsFittingsFromTheCommonSheetSellsWithoutASoundAndExistsOnlyInTheFlapGame) {
     Driver game(kUpright);
     game.gotoScene("_cls.ZScl_shop");
     EXPECT_EQ(game.imagesOf(CommonButton::carouselWindow).size(), 5u);
-    const Vec2 window = game.find(CommonButton::carouselWindow).toScreen();
-    game.drag(window, window - Vec2{64, 0});
+    const Vec2 hats = game.visible<flap::Carousel>().at(0)->position;
+    game.press(hats);
+    game.moveTo(hats - Vec2{6 * 64, 0});
+    game.lift(hats - Vec2{6 * 64, 0});
+    game.runFor(1s);
+    game.tapButton(ThemeButton::buy);
     game.runFor(1s);
     game.screenshot("older-shop");
+    EXPECT_EQ(game.kit().ggs.cur_chrset[0], 7);
+    EXPECT_LT(game.kit().ggs.cur_currency.coins, 1500);
+    for (const char* sound : {"sfx_flippage", "sfx_cash", "sfx_coin", "sfx_gem"}) {
+        EXPECT_EQ(game.sounds().count(sound), 0) << sound;
+    }
     game.tapButton(ThemeButton::play);
     game.awaitScene("_cls.ZG_gp");
 

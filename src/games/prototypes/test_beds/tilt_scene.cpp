@@ -13,7 +13,7 @@ TiltScene::TiltScene(Stage& stage, TestBeds& beds) : LevelScene(stage, beds) {
     readOut(0, std::to_string(kit.engine.random(4)));
     kit.engine.onOrientation.listen(*this, [this, &display = stage.screen()](DeviceOrientation) {
         readOut(0, Vec2{display.OX, display.OY});
-        readOut(1, fmt::format("W{} H{}", display.DCW, display.DCH));
+        readOut(1, fmt::format("W{} H{}", display.DDW, display.DDH));
     });
 }
 
