@@ -87,12 +87,75 @@ TEST(Overlay, TheDebugButtonClearsTheLevelAndNextRebuildsIt) {
     BlankGame game({.DEBUG_ON = true, .debug = {DEBUG_ClearFail, DEBUG_ShowFPS}});
     game.tap(*game.imagesOf(ThemeButton::debugResult).front());
     game.runFor(100ms);
-    game.screenshot("overlay-clear");
     EXPECT_TRUE(game.showsText("60"));
     game.tapButton(ThemeButton::next);
     game.awaitScene();
     EXPECT_EQ(game.timesBuilt, 2);
     EXPECT_FALSE(game.settings().lvdone);
+}
+
+struct Build {
+    const char* mode;
+    int edition;
+    float longSide;  ///< of a screen whose short side is 320
+};
+
+class PauseMenu : public testing::TestWithParam<Build> {};
+
+TEST_P(PauseMenu, HoldsItsButtonsApartOnTheBoard) {
+    const auto [mode, edition, longSide] = GetParam();
+    BlankGame game({.APP_MODE = mode, .APP_PLUS = edition}, {.screenShape = {longSide, 320}});
+    game.settings().txtpas = "128";
+    pause(game);
+    game.screenshot(fmt::format("overlay-pause-{}-{}-{}", mode, edition, longSide));
+
+    // Pictures have a clear margin, by which they may overlap.
+    const Rect board = game.find(ThemeFrame::sideMenu).screenBounds().intersected(game.screen().visible());
+    std::vector<Rect> taken{game.findText("128")->screenBounds().grown(-3)};
+    for (const SheetFrame& button : {ThemeButton::restart, ThemeButton::resume, ThemeButton::menu,
+                                     ThemeButton::help, ThemeButton::settings}) {
+        if (game.shows(button)) taken.push_back(game.find(button).screenBounds().grown(-3));
+    }
+    for (std::size_t each = 0; each < taken.size(); ++each) {
+        EXPECT_EQ(taken[each].intersected(board), taken[each]) << each;
+        for (std::size_t other = 0; other < each; ++other) {
+            EXPECT_FALSE(taken[each].overlaps(taken[other])) << each << " on " << other;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, PauseMenu,
+                         testing::Values(Build{"TRsc", 0, 480}, Build{"TRsc", 1, 568}, Build{"ZScl", 0, 480},
+                                         Build{"ZScl", 1, 480}, Build{"ZScl", 0, 568}, Build{"ZScl", 1, 568},
+                                         Build{"ZG", 0, 480}, Build{"ZG", 1, 480}, Build{"ZG", 0, 568},
+                                         Build{"ZG", 1, 568}));
+
+TEST(Overlay, AFinishedLevelTakesTheBoardsOwnButtonsIntoARow) {
+    for (const auto& [mode, cleared] : {std::pair{"TRsc", true}, std::pair{"ZScl", false}}) {
+        SCOPED_TRACE(mode);
+        BlankGame game({.APP_MODE = mode, .DEBUG_ON = true, .debug = {DEBUG_ClearFail}});
+        const std::vector<Image*> requests = game.imagesOf(ThemeButton::debugResult);
+        game.tap(*requests[cleared ? 0 : 1]);
+        game.runFor(100ms);
+        game.screenshot(cleared ? "overlay-clear" : "overlay-fail");
+        const Rect frame = game.find(ThemeFrame::panel).screenBounds().grown(-4);
+        for (const Image* request : requests) EXPECT_FALSE(request->screenBounds().overlaps(frame));
+        // A pause now brings the board without them.
+        game.settings().doShowPause = true;
+        game.runFor(200ms);
+
+        ASSERT_EQ(game.imagesOf(ThemeButton::restart).size(), 1);
+        ASSERT_EQ(game.imagesOf(ThemeButton::menu).size(), 1);
+        const Vec2 restart = game.find(ThemeButton::restart).screenBounds().centre();
+        const Vec2 menu = game.find(ThemeButton::menu).screenBounds().centre();
+        EXPECT_LT(restart.x, menu.x);
+        EXPECT_FLOAT_EQ(restart.y, menu.y);
+        EXPECT_FALSE(game.find(ThemeFrame::sideMenu).screenBounds().contains(menu));
+        EXPECT_EQ(game.shows(ThemeButton::next), cleared);
+        if (cleared) {
+            EXPECT_LT(menu.x, game.find(ThemeButton::next).screenBounds().centre().x);
+        }
+    }
 }
 
 TEST(Overlay, InAMenuOnePanelReplacesTheOtherAndShieldsTheScene) {

@@ -1,6 +1,9 @@
 #include "kit/overlay/overlay.h"
 
+#include <array>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "frames/theme.h"
 #include "kit/builders.h"
@@ -12,7 +15,6 @@ namespace tufflo {
 namespace {
 
 constexpr Millis kPollInterval = 60ms;
-constexpr float kSmall = 0.75f;
 
 Vec2 placeOfPause(const Kit& kit) {
     return {20 + kit.screen.OX + kit.settings.uipasox, 24 + kit.screen.OY + kit.settings.uipasoy};
@@ -37,18 +39,22 @@ Overlay::Overlay(Stage& stage, Kit& kit, OverlayManager& manager, OverlayMode mo
     showPauseButton();
     frameRate_.visible = kit.switches.isOn(DEBUG_ShowFPS);
 
-    mode == OverlayMode::game ? addSideButtons() : addMenuButtons();
+    addSideButtons();
+    if (mode == OverlayMode::menu) addMenuButtons();
     if (kit.switches.isOn(DEBUG_ClearFail)) addDebugButtons();
 }
 
 void Overlay::addSideButtons() {
-    sideMenu_.addButton(ThemeButton::resume, 1, [this] { resume(); });
-    sideMenu_.addButton(ThemeButton::restart, kSmall, [this] { manager_.restartGame(); });
-    sideMenu_.addButton(ThemeButton::menu, kSmall, [this] { leaveForMenu(); });
-    if (kit_.switches.family() != kClimbFamily) {
-        sideMenu_.addButton(ThemeButton::help, 1, [this] { toggle(Panel::help); });
-    }
-    sideMenu_.addButton(ThemeButton::settings, 1, [this] { toggle(Panel::settings); });
+    const bool inGame = mode_ == OverlayMode::game;
+    sideMenu_.addButtons({
+        .restart = [this] { manager_.restartGame(); },
+        .next = [this] { kit_.engine.scenes.gotoScene(RelayScene::kName, SceneEffect::fade(500ms)); },
+        .resume = [this] { resume(); },
+        .menu = [this] { leaveForMenu(); },
+        .help = kit_.switches.family() != kClimbFamily ? [this] { toggle(Panel::help); }
+                                                       : std::function<void()>{},
+        .settings = inGame ? [this] { toggle(Panel::settings); } : std::function<void()>{},
+    });
 }
 
 void Overlay::addMenuButtons() {
@@ -60,15 +66,29 @@ void Overlay::addMenuButtons() {
 }
 
 void Overlay::addDebugButtons() {
+    // Beside the panel frame, so that they stay clear of a result: left of it on a landscape screen, where
+    // the frame leaves room on that side only, and under it on a portrait one.
+    const ScreenMetrics& screen = kit_.screen;
+    const Rect frame = Rect::around(
+        panels_.position, Vec2{ThemeFrame::panel.width, ThemeFrame::panel.height} * panels_.scale.x);
+    constexpr float kApart = 32;
+    std::array<Vec2, 2> places;
+    if (kit_.settings.orient == Orientation::landscape) {
+        const float x = (screen.DL + frame.left) / 2;
+        places = {Vec2{x, screen.DCY - kApart}, Vec2{x, screen.DCY + kApart}};
+    } else {
+        const float y = (frame.bottom + screen.DB) / 2;
+        places = {Vec2{screen.DL + 30, y}, Vec2{screen.DR - 30, y}};
+    }
+
     Settings& settings = kit_.settings;
-    const auto addRequestButton = [&](float x, bool& request) {
-        addOverlayButton(kit_, *this, {ThemeButton::debugResult, {x, kit_.screen.DCY}},
-                         [&settings, &request] {
-                             if (!std::exchange(settings.lvdone, true)) request = true;
-                         });
+    const auto addRequestButton = [&](Vec2 place, bool& request) {
+        addOverlayButton(kit_, *this, {ThemeButton::debugResult, place}, [&settings, &request] {
+            if (!std::exchange(settings.lvdone, true)) request = true;
+        });
     };
-    addRequestButton(kit_.screen.DL + 30, settings.doShowClear);
-    addRequestButton(kit_.screen.DR - 30, settings.doShowFail);
+    addRequestButton(places[0], settings.doShowClear);
+    addRequestButton(places[1], settings.doShowFail);
 }
 
 void Overlay::poll() {
@@ -108,17 +128,21 @@ void Overlay::resume() {
 }
 
 void Overlay::showResult(bool cleared) {
-    constexpr Vec2 kStep{80, 0};
+    constexpr float kStep = 80;
     pauseButton_.visible = false;
     panels_.show(Panel::result);
 
-    const Vec2 middle = panels_.position;
-    addOverlayButton(kit_, *this, {ThemeButton::restart, middle - kStep, kSmall},
-                     [this] { manager_.restartGame(); });
-    addOverlayButton(kit_, *this, {ThemeButton::menu, middle, kSmall}, [this] { leaveForMenu(); });
-    if (!cleared) return;
-    addOverlayButton(kit_, *this, {ThemeButton::next, middle + kStep},
-                     [this] { kit_.engine.scenes.gotoScene(RelayScene::kName, SceneEffect::fade(500ms)); });
+    // Restart, menu and next leave the board for a row across the frame.
+    const std::vector<Button*> row = sideMenu_.resultButtons();
+    Vec2 place = panels_.position - Vec2{kStep * static_cast<float>(row.size() - 1) / 2, 0};
+    for (Button* button : row) {
+        insert(*button);
+        button->position = place;
+        button->rotation = 0;
+        button->visible = true;
+        place.x += kStep;
+    }
+    row.back()->visible = cleared;
 }
 
 void Overlay::leaveForMenu() {

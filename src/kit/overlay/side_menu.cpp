@@ -9,11 +9,17 @@
 namespace tufflo {
 namespace {
 
-// In the board's own space, where it stands upright with its left edge off the screen.
+// In the board's own space, where it stands upright with its left edge off the screen. Turned for a portrait
+// screen, its top is on the right.
 constexpr float kColumnX = 11;
 constexpr float kColumnLength = 280;
+constexpr float kSmall = 0.75f;
 constexpr Vec2 kLevelTextBelow{kColumnX, 148};
-constexpr Vec2 kLevelTextOnEdge{kColumnX + 45, 0};
+// Further down the column it would leave the board: under the buttons, on the board's edge, instead.
+constexpr Vec2 kLevelTextOnEdge{kColumnX + 40, 0};
+// Turned, resume and restart stand a little apart from the rest.
+constexpr float kResumeLift = 10;
+constexpr float kRestartAboveResume = 60;
 
 float lengthOf(const Node& button) {
     return button.bounds().height() * button.scale.y;
@@ -24,7 +30,6 @@ float lengthOf(const Node& button) {
 SideMenu::SideMenu(Stage& stage, Kit& kit)
     : Group(stage),
       kit_(kit),
-      buttons_(add<Group>()),
       levelText_(addLabel(kit, *this, std::to_string(kit.settings.clv), 24, kLevelTextBelow)) {
     genImageKBL(kit, *this, ThemeFrame::sideMenu).toBack();
 
@@ -44,22 +49,45 @@ SideMenu::SideMenu(Stage& stage, Kit& kit)
     levelText_.rotation = -rotation;
 }
 
+void SideMenu::addButtons(const PauseActions& actions) {
+    restart_ = &addButton(ThemeButton::restart, kSmall, actions.restart);
+    Button& resume = addButton(ThemeButton::resume, 1, actions.resume);
+    menu_ = &addButton(ThemeButton::menu, kSmall, actions.menu);
+    std::vector<Button*> column{restart_, &resume, menu_};
+    if (actions.help) column.push_back(&addButton(ThemeButton::help, 1, actions.help));
+    if (actions.settings) column.push_back(&addButton(ThemeButton::settings, 1, actions.settings));
+    spread(column);
+
+    if (rotation != 0) {
+        resume.position.y -= kResumeLift;
+        restart_->position.y = resume.position.y - kRestartAboveResume;
+    }
+    next_ = &addButton(ThemeButton::next, 1, actions.next);
+    next_->position = restart_->position;
+    next_->visible = false;
+}
+
+std::vector<Button*> SideMenu::resultButtons() const {
+    if (!restart_) return {};
+    return {restart_, menu_, next_};
+}
+
 Button& SideMenu::addButton(const SheetFrame& frame, float scale, std::function<void()> action) {
-    Button& added = addOverlayButton(kit_, buttons_, {.frame = frame, .scale = scale}, std::move(action));
+    Button& added = addOverlayButton(kit_, *this, {.frame = frame, .scale = scale}, std::move(action));
     added.rotation = -rotation;
+    return added;
+}
 
+void SideMenu::spread(const std::vector<Button*>& column) {
     float spare = kColumnLength;
-    for (const auto& button : buttons_.children()) spare -= lengthOf(*button);
-    const float gap = spare / static_cast<float>(buttons_.children().size() + 1);
+    for (const Button* button : column) spare -= lengthOf(*button);
+    const float gap = spare / static_cast<float>(column.size() + 1);
 
-    // Turned, the board's top is on the right, and the buttons are still to read from the left.
-    const float onward = rotation == 0 ? 1 : -1;
     float reached = -kColumnLength / 2;
-    for (const auto& button : buttons_.children()) {
-        button->position = {kColumnX, onward * (reached + gap + lengthOf(*button) / 2)};
+    for (Button* button : column) {
+        button->position = {kColumnX, reached + gap + lengthOf(*button) / 2};
         reached += gap + lengthOf(*button);
     }
-    return added;
 }
 
 void SideMenu::slideTo(Vec2 place) {
