@@ -1,5 +1,6 @@
 #include "kit/overlay/side_menu.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "frames/theme.h"
@@ -17,7 +18,7 @@ constexpr float kSmall = 0.75f;
 constexpr Vec2 kLevelTextBelow{kColumnX, 148};
 // Further down the column it would leave the board: under the buttons, on the board's edge, instead.
 constexpr Vec2 kLevelTextOnEdge{kColumnX + 40, 0};
-// Turned, resume and restart stand a little apart from the rest.
+// Turned, resume and restart move towards the board's top, the restart button beyond the resume button.
 constexpr float kResumeLift = 10;
 constexpr float kRestartAboveResume = 60;
 
@@ -59,7 +60,10 @@ void SideMenu::addButtons(const PauseActions& actions) {
     spread(column);
 
     if (rotation != 0) {
-        resume.position.y -= kResumeLift;
+        // As far as the column reaches: a full board leaves the restart button no room to go further.
+        const float columnStart = -kColumnLength / 2;
+        const float room = resume.position.y - kRestartAboveResume - lengthOf(*restart_) / 2 - columnStart;
+        resume.position.y -= std::min(kResumeLift, room);
         restart_->position.y = resume.position.y - kRestartAboveResume;
     }
     next_ = &addButton(ThemeButton::next, 1, actions.next);
