@@ -21,7 +21,7 @@ enum DebugSwitch {
     DEBUG_ShowFPS,           ///< the overlay shows the frame rate
     DEBUG_MemCheck,          ///< a memory report every second
     DEBUG_ClearFail,         ///< buttons that clear and fail the level
-    DEBUG_AdsPauseMenu,      ///< every pause shows the promotion panel
+    DEBUG_AdsPauseMenu,      ///< every pause shows the promotion panel, as it does anyway
     DEBUG_AdsInernalOnly,    ///< no ads but our own promotions
     DEBUG_ZeroAdsCount,      ///< the ad call counters start at 0
     DEBUG_BGMOFF,            ///< no music in the park

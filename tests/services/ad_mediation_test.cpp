@@ -94,6 +94,19 @@ TEST(AdMediation, DrawsEachNetworkByItsWeight) {
     }
 }
 
+TEST(AdMediation, AdMobCanBeLeftOutOfTheDrawsButIsStillStarted) {
+    for (const Platform platform : {Platform::iPhone, Platform::android}) {
+        for (const bool adMob : {false, true}) {
+            const AdProviders providers(platform, {.ADS_AdmobON = adMob});
+            const int weight = adMob ? 10 : 0;
+            EXPECT_EQ(std::ranges::count(providers.tBannerProviders, admob), weight);
+            EXPECT_EQ(std::ranges::count(providers.tFullscreenProviders, admob), weight);
+            EXPECT_EQ(std::ranges::count(providers.tInitProviders, admob), 1);
+            EXPECT_EQ(std::ranges::count(providers.tFullscreenProviders, kblcp), 1);
+        }
+    }
+}
+
 TEST(AdMediation, ThinsFullscreenAdsAndPopupsByCountingBothKindsOfCall) {
     ServicesRig rig;
     AdMediation& ads = rig.services.ads;

@@ -4,6 +4,7 @@
 #include "frames/theme.h"
 #include "games/climb/backdrop.h"
 #include "kit/builders.h"
+#include "kit/device_calls.h"
 #include "kit/name_field.h"
 #include "kit/stepper.h"
 
@@ -46,6 +47,7 @@ MenuScene::MenuScene(Stage& stage, Climb& climb) : BareMenuScene(stage, climb) {
     addModeButtons(climb);
     addSelectors();
     addBoardButtonAndOverlay();
+    watchMemory(kit, *this);
 }
 
 /// The logo and the name share the room above the mode buttons, which a short screen has little of.
