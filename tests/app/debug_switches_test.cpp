@@ -51,7 +51,7 @@ TEST(DebugSwitches, EachActsOnlyWithTheMasterSwitch) {
          }},
         {DEBUG_GameNetworkOFF, park,
          [](Driver& game) { return game.device().gameNetworkLibrary.calls.empty(); }},
-        {DEBUG_ShowFPS, park,
+        {DEBUG_ShowFPS, flap,
          [](Driver& game) {
              game.runFor(200ms);
              return game.showsText("60");
