@@ -92,20 +92,25 @@ TEST_F(Grazing, NoKnockStrandsThePlayerInTheFence) {
 }
 
 TEST(GrazingTour, TakesNoStartAndEndsOnThePlayer) {
-    ParkGame game({.APP_MODE = "TMch"});
-    game.closeTutorial();
-    game.runFor(12s);
-    swipeTo(game, Direction::left);
-    EXPECT_EQ(game.state().gamestart, GameStart::waiting);
-    game.runFor(2s);
-    EXPECT_TRUE(game.showsText("Swipe to start!"));
-    EXPECT_TRUE(game.showsText("90"));
-    EXPECT_TRUE(game.screen().visible().contains(game.field().playerScreenPos()));
+    for (const Vec2 shape : kPhoneShapes) {
+        ParkGame game({.APP_MODE = "TMch"}, {.screenShape = shape});
+        game.film(fmt::format("munch-tour-{}x{}", shape.x, shape.y), 1s);
+        game.closeTutorial();
+        game.runFor(12s);
+        swipeTo(game, Direction::left);
+        EXPECT_EQ(game.state().gamestart, GameStart::waiting);
+        game.runFor(2s);
+        EXPECT_TRUE(game.showsText("Swipe to start!"));
+        EXPECT_TRUE(game.showsText("90"));
+        EXPECT_TRUE(game.screen().visible().contains(game.field().playerScreenPos()));
+    }
 }
 
 TEST(GrazingBot, EatsWellInEveryEditionUntilTheBell) {
     for (const int edition : {0, 1, 2}) {
-        WalkerGame game({.APP_MODE = "TMch", .APP_PLUS = edition}, {.seed = 1u + edition});
+        WalkerGame game({.APP_MODE = "TMch", .APP_PLUS = edition},
+                        {.seed = 1u + edition, .screenShape = kPhoneShapes[edition]});
+        game.film(fmt::format("munch-{}-play", edition));
         EXPECT_FALSE(WalkerBot(game).play(89s));
         EXPECT_TRUE(WalkerBot(game).play(2s));
         EXPECT_GE(game.finalScore(), 200) << "edition " << edition;

@@ -73,7 +73,9 @@ TEST(Parade, EndsAtTheFence) {
 TEST(ParadeBot, FormsALongParadeInEveryEdition) {
     double total = 0;
     for (const int edition : {0, 1, 2}) {
-        WalkerGame game({.APP_MODE = "TPrd", .APP_PLUS = edition}, {.seed = 1u + edition});
+        WalkerGame game({.APP_MODE = "TPrd", .APP_PLUS = edition},
+                        {.seed = 1u + edition, .screenShape = kPhoneShapes[edition]});
+        game.film(fmt::format("parade-{}-play", edition));
         WalkerBot(game).play(90s, [&] { return game.state().curScore >= 25; });
         total += game.finalScore();
     }

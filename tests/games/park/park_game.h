@@ -6,6 +6,9 @@
 
 namespace tufflo::test {
 
+/// The shapes of the phones that the park is played on: the narrowest, the widest and the tallest.
+inline constexpr std::array kPhoneShapes{Vec2{480, 320}, Vec2{568, 320}, Vec2{480, 360}};
+
 /// A park game without advertising, at its tutorial card.
 class ParkGame : public Driver {
 public:

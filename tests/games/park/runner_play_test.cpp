@@ -24,6 +24,7 @@ struct Play {
 bool playOnce(ParkGame& game, const Play& play) {
     game.closeTutorial();
     EXPECT_TRUE(RunnerBot(game, play.habits).play(300s));
+    game.screenshot(fmt::format("{}-{}-end", play.name, game.kit().switches.APP_PLUS));
     game.runFor(2s);
     return std::ranges::all_of(std::array{"Goal!!", "Time Up!"}, [&](const char* banner) {
         return game.showsText(banner) == (play.banner == banner);
@@ -34,11 +35,11 @@ class RunnerPlay : public testing::TestWithParam<Play> {};
 
 TEST_P(RunnerPlay, EndsOnTheModesOwnBoardInEveryEdition) {
     const Play& play = GetParam();
-    constexpr Vec2 kShapes[]{{480, 320}, {568, 320}, {480, 360}};
     for (const int edition : {0, 1, 2}) {
         SCOPED_TRACE(edition);
         ParkGame game({.APP_MODE = play.mode, .APP_PLUS = edition},
-                      {.seed = 1u + edition, .screenShape = kShapes[edition]});
+                      {.seed = 1u + edition, .screenShape = kPhoneShapes[edition]});
+        game.film(fmt::format("{}-{}-play", play.name, edition));
         // Like a person, the bot now and then runs into a wolf that it meant to dodge.
         bool endedAsMeant = playOnce(game, play);
         for (int retries = 2; !endedAsMeant && retries > 0; --retries) {
