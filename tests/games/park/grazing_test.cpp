@@ -91,6 +91,29 @@ TEST_F(Grazing, NoKnockStrandsThePlayerInTheFence) {
     }
 }
 
+TEST(GrazingClouds, GoRoundAndRoundAndNeverJumpWhileTheyAreSeen) {
+    WalkerGame game({.APP_MODE = "TMch"});
+    const Roster& clouds = game.field().clouds;
+    ASSERT_EQ(clouds.size(), 4);
+    std::vector<Vec2> last;
+    for (const Creature& cloud : clouds) last.push_back(cloud.levelPosition());
+    int rounds = 0;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        game.step();
+        for (int index = 0; index < clouds.size(); ++index) {
+            const Creature& cloud = clouds[index];
+            const Vec2 now = cloud.levelPosition();
+            if ((now - last[index]).length() > 1) {
+                ++rounds;
+                EXPECT_EQ(cloud.alpha, 0) << "a cloud jumped in sight";
+                EXPECT_LT(now.y, last[index].y);
+            }
+            last[index] = now;
+        }
+    }
+    EXPECT_GE(rounds, 4);
+}
+
 TEST(GrazingTour, TakesNoStartAndEndsOnThePlayer) {
     for (const Vec2 shape : kPhoneShapes) {
         ParkGame game({.APP_MODE = "TMch"}, {.screenShape = shape});
