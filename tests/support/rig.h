@@ -89,8 +89,8 @@ public:
 
     /// Writes `name`.png, at twice the size, when the environment's TUFFLO_SCREENSHOTS names a folder.
     void screenshot(std::string_view name);
-    /// From now on, takes a screenshot after every so much time that is stepped: `name`-01, -02 and so on.
-    /// An empty name stops it.
+    /// From now on, as `screenshot` does, takes one after every so much time that is stepped: `name`-01, -02
+    /// and so on. An empty name stops it.
     void film(std::string name, Millis every = 3s);
 
     RecordingDevice& device() { return device_; }
