@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/shapes.h"
 #include "engine/particles/particle_system.h"
+#include "engine/widgets/scroll_view.h"
 #include "frames/theme.h"
 #include "kit/board_view.h"
 #include "kit/builders.h"
@@ -53,6 +55,19 @@ TEST_F(SheetButtonTest, ACancelledPressDoesNotAct) {
     game.engine().deliver(Touch{Touch::Phase::cancelled, kMiddle});
     EXPECT_EQ(releases, 0);
     EXPECT_TRUE(atRest());
+}
+
+TEST(SheetButtonInAList, ADragThatSoonLeavesItScrollsAndDoesNotAct) {
+    BlankGame game;
+    auto& list = game.view().addAt<ScrollView>(kMiddle, ScrollOptions{.size = {200, 200}});
+    list.content().add<Rectangle>(Vec2{200, 2000}).anchor = {0, 0};
+    int releases = 0;
+    SheetButton& button =
+        genButtonKBL(game.kit(), list.content(), ThemeButton::play, {100, 100}, [&releases] { ++releases; });
+    const Vec2 nearTheTop{kMiddle.x, button.screenBounds().top + 2};
+    game.drag(nearTheTop, nearTheTop - Vec2{0, 100});
+    EXPECT_EQ(releases, 0);
+    EXPECT_GT(list.offset(), 80);
 }
 
 TEST(Controller, SetsTheDirectionOfTheArrowReleased) {

@@ -42,7 +42,12 @@ Host Rig::host() {
 }
 
 void Rig::step(int frames) {
-    for (; frames > 0; --frames) engine().step();
+    for (; frames > 0; --frames) {
+        engine().step();
+        if (!filmName_.empty() && ++framesStepped_ % filmFrames_ == 0) {
+            screenshot(fmt::format("{}-{:02}", filmName_, ++filmed_));
+        }
+    }
 }
 
 void Rig::runFor(Millis time) {
@@ -159,6 +164,12 @@ void Rig::screenshot(std::string_view name) {
     std::filesystem::create_directories(folder);
     const std::string path = fmt::format("{}/{}.png", folder, name);
     if (!stage().saveScreen(path)) throw Fault("Cannot write {}", path);
+}
+
+void Rig::film(std::string name, Millis every) {
+    filmName_ = screenshotFolder() ? std::move(name) : "";
+    filmFrames_ = std::max(1, framesIn(every));
+    filmed_ = framesStepped_ = 0;
 }
 
 bool Rig::printed(std::string_view text) const {

@@ -89,6 +89,9 @@ public:
 
     /// Writes `name`.png, at twice the size, when the environment's TUFFLO_SCREENSHOTS names a folder.
     void screenshot(std::string_view name);
+    /// From now on, as `screenshot` does, takes one after every so much time that is stepped: `name`-01, -02
+    /// and so on. An empty name stops it.
+    void film(std::string name, Millis every = 3s);
 
     RecordingDevice& device() { return device_; }
     RecordingAudio& sounds() { return sounds_; }
@@ -112,6 +115,10 @@ private:
     RecordingDevice device_;
     RecordingAudio sounds_;
     std::vector<std::string> console_;
+    std::string filmName_;
+    int filmFrames_ = 0;
+    int filmed_ = 0;
+    int framesStepped_ = 0;
 };
 
 /// The engine alone, with no app on it.

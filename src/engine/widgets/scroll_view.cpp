@@ -60,8 +60,11 @@ bool ScrollView::touch(const Touch& touch) {
 
 void ScrollView::takeOverFromChild(const Touch& touch) {
     if (drag_ || touch.phase != Touch::Phase::moved) return;
-    if (std::abs(along(touch.position - touch.start)) <= kDragSlack) return;
-    if (!isWithin(stage().touches().focusOf(touch), content_)) return;
+    const Node* held = stage().touches().focusOf(touch);
+    if (!isWithin(held, content_)) return;
+    // Also before the slack is used up when the finger leaves what it holds, which may act on that.
+    const bool offTheChild = !held->screenBounds().contains(touch.position);
+    if (!offTheChild && std::abs(along(touch.position - touch.start)) <= kDragSlack) return;
     stage().touches().cancelFocus(touch);
     grab(touch);
 }

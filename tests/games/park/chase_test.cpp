@@ -143,7 +143,9 @@ TEST(Chase, ThePastureFillsUpToTheLevelsLimits) {
 TEST(ChaseBot, HuntsWellInEveryEditionUntilItMeetsABomb) {
     double total = 0;
     for (const int edition : {0, 1, 2}) {
-        WalkerGame game({.APP_MODE = "TChs", .APP_PLUS = edition}, {.seed = 1u + edition});
+        WalkerGame game({.APP_MODE = "TChs", .APP_PLUS = edition},
+                        {.seed = 1u + edition, .screenShape = kPhoneShapes[edition]});
+        game.film(fmt::format("chase-{}-play", edition));
         WalkerBot bot(game);
         bot.play(60s);
         bot.seeksBombs = true;

@@ -58,6 +58,7 @@ TEST_P(Collection, PlaysEachOfItsModesToItsMusicAndOntoItsOwnBoard) {
         EXPECT_THAT(music(game), StartsWith("bgm_trans"));
         startAndEndWith(game, scoreIn(tile));
         game.gotoScene(game.kit().settings.scnmnu);
+        game.screenshot(fmt::format("park-title-{}-{}", kNames[tile], GetParam()));
     }
     const int secondTracks = game.sounds().count("bgm_gp2") + game.sounds().count("bgm_trans2");
     EXPECT_EQ(secondTracks > 0, game.kit().switches.isPaid());

@@ -91,21 +91,49 @@ TEST_F(Grazing, NoKnockStrandsThePlayerInTheFence) {
     }
 }
 
+TEST(GrazingClouds, GoRoundAndRoundAndNeverJumpWhileTheyAreSeen) {
+    WalkerGame game({.APP_MODE = "TMch"});
+    const Roster& clouds = game.field().clouds;
+    ASSERT_EQ(clouds.size(), 4);
+    std::vector<Vec2> last;
+    for (const Creature& cloud : clouds) last.push_back(cloud.levelPosition());
+    int rounds = 0;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        game.step();
+        for (int index = 0; index < clouds.size(); ++index) {
+            const Creature& cloud = clouds[index];
+            const Vec2 now = cloud.levelPosition();
+            if ((now - last[index]).length() > 1) {
+                ++rounds;
+                EXPECT_EQ(cloud.alpha, 0) << "a cloud jumped in sight";
+                EXPECT_LT(now.y, last[index].y);
+            }
+            last[index] = now;
+        }
+    }
+    EXPECT_GE(rounds, 4);
+}
+
 TEST(GrazingTour, TakesNoStartAndEndsOnThePlayer) {
-    ParkGame game({.APP_MODE = "TMch"});
-    game.closeTutorial();
-    game.runFor(12s);
-    swipeTo(game, Direction::left);
-    EXPECT_EQ(game.state().gamestart, GameStart::waiting);
-    game.runFor(2s);
-    EXPECT_TRUE(game.showsText("Swipe to start!"));
-    EXPECT_TRUE(game.showsText("90"));
-    EXPECT_TRUE(game.screen().visible().contains(game.field().playerScreenPos()));
+    for (const Vec2 shape : kPhoneShapes) {
+        ParkGame game({.APP_MODE = "TMch"}, {.screenShape = shape});
+        game.film(fmt::format("munch-tour-{}x{}", shape.x, shape.y), 1s);
+        game.closeTutorial();
+        game.runFor(12s);
+        swipeTo(game, Direction::left);
+        EXPECT_EQ(game.state().gamestart, GameStart::waiting);
+        game.runFor(2s);
+        EXPECT_TRUE(game.showsText("Swipe to start!"));
+        EXPECT_TRUE(game.showsText("90"));
+        EXPECT_TRUE(game.screen().visible().contains(game.field().playerScreenPos()));
+    }
 }
 
 TEST(GrazingBot, EatsWellInEveryEditionUntilTheBell) {
     for (const int edition : {0, 1, 2}) {
-        WalkerGame game({.APP_MODE = "TMch", .APP_PLUS = edition}, {.seed = 1u + edition});
+        WalkerGame game({.APP_MODE = "TMch", .APP_PLUS = edition},
+                        {.seed = 1u + edition, .screenShape = kPhoneShapes[edition]});
+        game.film(fmt::format("munch-{}-play", edition));
         EXPECT_FALSE(WalkerBot(game).play(89s));
         EXPECT_TRUE(WalkerBot(game).play(2s));
         EXPECT_GE(game.finalScore(), 200) << "edition " << edition;

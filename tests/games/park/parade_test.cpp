@@ -70,11 +70,22 @@ TEST(Parade, EndsAtTheFence) {
     EXPECT_EQ(game.finalScore(), 2);
 }
 
-TEST(ParadeBot, FormsALongParadeInEveryEdition) {
+TEST(ParadeBot, FormsALongParadeInEveryEditionAndCrashesEitherWay) {
     double total = 0;
     for (const int edition : {0, 1, 2}) {
-        WalkerGame game({.APP_MODE = "TPrd", .APP_PLUS = edition}, {.seed = 1u + edition});
+        SCOPED_TRACE(edition);
+        WalkerGame game({.APP_MODE = "TPrd", .APP_PLUS = edition},
+                        {.seed = 1u + edition, .screenShape = kPhoneShapes[edition]});
+        game.film(fmt::format("parade-{}-play", edition));
         WalkerBot(game).play(90s, [&] { return game.state().curScore >= 25; });
+        if (!game.state().isOver()) {
+            // Left alone, the parade walks into the fence; turned back, into itself.
+            const bool turnsBack = edition == 1;
+            Creature& leader = game.player();
+            if (turnsBack) swipeTo(game, reverseOf(leader.p.dirFacing));
+            ASSERT_TRUE(game.runUntil([&] { return game.state().isOver(); }, 20s));
+            EXPECT_EQ(leader.p.isStopped, !turnsBack);
+        }
         total += game.finalScore();
     }
     EXPECT_GE(total, 3 * 15);

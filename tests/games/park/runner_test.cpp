@@ -187,6 +187,25 @@ TEST(Bolt, AFullChargeFliesOverTenObstacles) {
     EXPECT_FALSE(game.state().isOver());
 }
 
+TEST(Bolt, TheFinishLinePaysForTheTimeLeftAlsoInTheClocksLastFrame) {
+    for (const double secondsLeft : {3.5, 0.01}) {
+        RunnerGame game("TBlt");
+        game.finishStep();
+        const Cell line = game.runner().cell();
+        for (int tile = 1; game.field().map.propertiesAt(line, Layer::commands)["cmdmv"] != "goal"; ++tile)
+            game.field().map.setTile(line, Layer::commands, tile);
+        game.state().curTime = secondsLeft;
+        game.step();
+        ASSERT_TRUE(game.state().isOver());
+        const int ran = game.state().curScore;
+        game.runFor(1s);
+        EXPECT_TRUE(game.showsText("Goal!!"));
+        EXPECT_FALSE(game.showsText("Time Up!"));
+        EXPECT_EQ(game.sounds().count("sfx_ring"), 1);
+        EXPECT_EQ(game.finalScore(), ran + static_cast<int>(secondsLeft * 25)) << secondsLeft;
+    }
+}
+
 TEST(Bolt, AWolfEatsEvenAFlyingRunnerButNotOneThatSwervesInTime) {
     for (const Vec2 swipe : {kUp, kDown, kRight}) {
         RunnerGame game("TBlt");

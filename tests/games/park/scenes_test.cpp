@@ -142,6 +142,18 @@ TEST_P(ParkScreens, LeadFromOneToTheNext) {
     collection.tapButton(ThemeButton::play);
     collection.screenshot(fmt::format("park-picker-{}x{}", GetParam().x, GetParam().y));
     EXPECT_TRUE(collection.shows(ParkInterface::lock));
+
+    // The paid collection's last row is reached by scrolling.
+    Driver paid({.APP_MODE = "TFLPrk", .APP_PLUS = 1, .ADS_ON = false}, {.screenShape = GetParam()});
+    paid.tapButton(ThemeButton::play);
+    paid.film(fmt::format("park-picker-paid-{}x{}", GetParam().x, GetParam().y), 250ms);
+    const auto heightOfBolt = [&] { return paid.find(ParkInterface::modeTiles[6]).screenBounds().top; };
+    const float before = heightOfBolt();
+    paid.drag(paid.screen().centre(), paid.screen().centre() - Vec2{0, 200}, 400ms);
+    paid.runFor(1500ms);
+    EXPECT_LT(heightOfBolt(), before - 100);
+    EXPECT_TRUE(paid.shows(ParkInterface::lock));
+    EXPECT_EQ(paid.sceneName(), paid.kit().settings.scnmnu);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ParkScreens,

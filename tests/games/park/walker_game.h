@@ -38,12 +38,6 @@ public:
         });
     }
 
-    /// Waits for the results, and answers the score that they were handed.
-    double finalScore() {
-        awaitScene(kit().settings.scngov);
-        return dynamic_cast<park::Park&>(app().family()).score;
-    }
-
 private:
     static BuildSwitches withoutTour(BuildSwitches switches) {
         switches.DEBUG_ON = true;
