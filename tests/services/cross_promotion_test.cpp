@@ -67,6 +67,9 @@ TEST(CrossPromotion, ThePopupOpensAGameOnlyWhenThePlayerAgrees) {
     ServicesRig rig;
     for (const auto& [button, opened] : {std::pair{"Later", 0}, {"Sure!", 1}}) {
         rig.services.kblcp.showAds(AdKind::popup);
+        ASSERT_EQ(rig.device().alerts.size(), 1U);
+        EXPECT_EQ(rig.device().alerts.front().title, "Want some more awesome game?");
+        EXPECT_EQ(rig.device().alerts.front().message, "Then check this out!");
         rig.device().answerAlert(button);
         EXPECT_EQ(rig.device().openedUrls.size(), opened);
     }

@@ -76,13 +76,38 @@ TEST(Settings, AParkModeTakesItsFamilysNames) {
 }
 
 TEST(Settings, ShareTextsNameTheGameAndEndInTheShortLink) {
-    EXPECT_EQ(settingsOf(withPlainLinks({.APP_MODE = "TFLPrk"})).shrmsg.at("TBlt"),
-              "\"Tufflo Bolt\"! I got SCORE tiles in Tufflo Bolt mode! Try beat me! short");
-    EXPECT_EQ(settingsOf(withPlainLinks({.APP_MODE = "ZFlk"})).shrmsg.at("Zen"),
-              "\"Zorbi Flicko\"! I climbed SCORE tiles in Zen Mode! Try beat me! short");
-    EXPECT_EQ(settingsOf(withPlainLinks({.APP_MODE = "ZG", .APP_PLUS = 1})).shrmsg.at("ZG"),
-              "\"Zorbi Glido PLUS\"! I got SCORE! can you do better? short");
+    const struct {
+        BuildSwitches build;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {{},
+         "TRsc",
+         "\"Tufflo Rescue\"! I got SCORE pts via saving Nubbin-Sheeps! Try save more Nubbin-Sheeps than me! "
+         "short"},
+        {{.APP_MODE = "TFLPrk"},
+         "TSpr",
+         "\"Tufflo Sprint\"! I toped SCORE tiles in Tufflo Sprint mode! Try faster than me! short"},
+        {{.APP_MODE = "TFLPrk"},
+         "TBlt",
+         "\"Tufflo Bolt\"! I got SCORE tiles in Tufflo Bolt mode! Try beat me! short"},
+        {{.APP_MODE = "ZFlk"},
+         "Zen",
+         "\"Zorbi Flicko\"! I climbed SCORE tiles in Zen Mode! Try beat me! short"},
+        {{.APP_MODE = "ZG", .APP_PLUS = 1},
+         "ZG",
+         "\"Zorbi Glido PLUS\"! I got SCORE! can you do better? short"},
+    };
+    for (const auto& [build, key, text] : cases)
+        EXPECT_EQ(settingsOf(withPlainLinks(build)).shrmsg.at(key), text);
     EXPECT_THAT(settingsOf({.APP_MODE = "ZTrk2"}).shrmsg, IsEmpty());
+}
+
+TEST(Settings, TheClimbAndFlapGamesAskFriendsInTheNameOfTheGame) {
+    EXPECT_EQ(settingsOf({.APP_MODE = "ZScl"}).fbrqmsg, "\"Zorbi Scalo\"! fetch it and challenge me!");
+    EXPECT_EQ(settingsOf({.APP_MODE = "ZG", .APP_PLUS = 1}).fbrqmsg,
+              "\"Zorbi Glido PLUS\"! fetch it and challenge me!");
+    EXPECT_EQ(settingsOf({}).fbrqmsg, "");
 }
 
 TEST(Promotions, ABuildPromotesEveryGameButItsOwn) {

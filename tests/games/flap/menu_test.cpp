@@ -86,6 +86,12 @@ TEST(Menu, PaysTheDailyRewardAndTakesItBackWhenTheClockIsSetBack) {
         std::string_view card;
         int rewardsHeld;
     };
+    const std::pair<std::string_view, std::string_view> kCards[] = {
+        {"Daily Reward!", "Here are your daily rewards: "},
+        {"Time Machine Error!",
+         "To prevent this occurs, please set correct date before launch ;) Following daily rewards has been "
+         "pulled into time vortex :"},
+    };
     FlapDriver game(kPlusFlap, {.date = Date{2026, 6, 5}});
     for (const Start& start : {Start{{2026, 6, 5}, "", 0},
                                {{2026, 6, 6}, "Daily Reward!", 1},
@@ -104,8 +110,10 @@ TEST(Menu, PaysTheDailyRewardAndTakesItBackWhenTheClockIsSetBack) {
         game.device().setDate(start.date);
         game.restart();
         game.screenshot(fmt::format("flap-daily-{}", when));
-        for (const auto card : {"Daily Reward!", "Time Machine Error!"})
-            EXPECT_EQ(game.showsText(card), card == start.card);
+        for (const auto& [title, message] : kCards) {
+            EXPECT_EQ(game.showsText(title), title == start.card);
+            EXPECT_EQ(game.showsText(message), title == start.card);
+        }
         EXPECT_EQ(game.status().cur_currency,
                   (Money{4500 + 400 * start.rewardsHeld, 45 + 4 * start.rewardsHeld}));
         EXPECT_EQ(game.status().r_ttlearncoins, game.status().cur_currency.coins - 4500);
