@@ -40,6 +40,7 @@ std::size_t letTheMonkeyPlay(const Edition& edition, std::uint64_t seed, long fr
     Random random(seed + edition.plus);
     Driver game({.APP_MODE = edition.code, .APP_PLUS = edition.plus},
                 {.seed = seed, .screenShape = random.pick(kShapes), .platform = random.pick(kPlatforms)});
+    EXPECT_FALSE(game.printed("Cannot read the sound")) << "a sound is missing from the assets";
     Monkey monkey(game, seed);
     monkey.play(frames);
     return monkey.impression();

@@ -91,8 +91,11 @@ TEST_P(ClimbOnEveryScreen, AWrongTapBreaksTheTileAndEndsEveryMode) {
         Climber game({.shape = GetParam()});
         game.start(mode);
         game.climb(3, 2);
+        EXPECT_EQ(game.sounds().count("sfx_jump"), 3);
 
         game.tapWrongLane();
+        EXPECT_EQ(game.sounds().count("sfx_break1"), 1);
+        EXPECT_EQ(game.sounds().count("sfx_fall"), 1);
         const auto& broken = game.find(ClimbFrame::brokenTile(1));
         const Vec2 brokenAt = broken.toScreen();
         EXPECT_EQ(game.find(ClimbFrame::fallen(1)).toScreen(), Vec2(brokenAt.x, game.screen().DDH / 2 + 120));
@@ -134,6 +137,7 @@ TEST_P(ClimbOnEveryScreen, TheClockEndsEveryModeThatCountsDown) {
         EXPECT_EQ(game.finalScore(), tiles);
         EXPECT_EQ(game.clock(), "0.00");
         EXPECT_EQ(game.showsText("Time Up!"), mode.name == "Arcade");
+        EXPECT_EQ(game.sounds().count("sfx_ring"), 1);
         game.awaitResults();
     }
 }

@@ -183,6 +183,14 @@ TEST_F(FieldTest, ACrashShakesTheViewBackToItsPlaceAndEndsTheGameOnItsThirtyFirs
     EXPECT_FALSE(state.isOver());
     crash.crashShake();
     EXPECT_TRUE(state.isOver());
+
+    // Two blows at once, and the fall only once the first has sounded.
+    EXPECT_EQ(game.sounds().count("sfx_hit"), 2);
+    EXPECT_EQ(game.sounds().count("sfx_fall"), 0);
+    game.runFor(3s);
+    EXPECT_EQ(game.sounds().count("sfx_hit"), 2);
+    EXPECT_EQ(game.sounds().count("sfx_fall"), 1);
+    EXPECT_EQ(game.sounds().count("sfx_fall3"), 0);
 }
 
 }  // namespace

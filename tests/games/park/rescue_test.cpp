@@ -67,6 +67,7 @@ TEST(Rescue, EachLostLifeShowsItsMarkAndTheThirdEndsTheGame) {
     ASSERT_TRUE(game.runUntil([&] { return game.rescue().curFail == 1; }));
     game.step();
     EXPECT_EQ(marks(), 1);
+    EXPECT_EQ(game.sounds().count("sfx_buzz1"), 1);
     ASSERT_TRUE(game.runUntil([&] { return game.rescue().curFail == 3; }));
     EXPECT_FALSE(game.state().isOver());
     game.step();

@@ -232,9 +232,11 @@ TEST(Sprint, PassingChangesThePlaceAlsoAcrossTheSeamOfTheTrack) {
         lineUp(game, column, column);
         lineUp(game, column + 1, column);
         EXPECT_EQ(game.state().curScore, 5);
+        EXPECT_EQ(game.sounds().count("sfx_gem2"), 1);
         lineUp(game, column, column);
         lineUp(game, column, column + 1);
         EXPECT_EQ(game.state().curScore, 6);
+        EXPECT_EQ(game.sounds().count("sfx_fall3"), 1);
     }
 }
 

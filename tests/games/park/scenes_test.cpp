@@ -72,7 +72,9 @@ TEST(ParkTitle, ThePickedModeIsPlayedWithItsMusicAndStaysTheCurrentOne) {
 
     std::vector<std::string> music;
     for (const auto& sound : game.sounds().played) {
-        if (sound.looping) music.push_back(sound.name);
+        if (!sound.looping) continue;
+        music.push_back(sound.name);
+        EXPECT_EQ(sound.channel, 1) << sound.name;
     }
     EXPECT_THAT(music, testing::ElementsAre("bgm_menu", "bgm_trans1", "bgm_gp1", "bgm_menu"));
 }
