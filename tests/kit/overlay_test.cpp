@@ -205,6 +205,12 @@ TEST(Overlay, MutingSilencesItsOwnChannelsAndKeepsTheVolume) {
     EXPECT_EQ(game.engine().audio.volume(kMusicChannels + 1), 0.75f);
     EXPECT_TRUE(game.kit().ggs.musicOFF);
     EXPECT_EQ(game.kit().ggs.volbgm, 0.75f);
+
+    game.settings().sfxmute = true;
+    game.kit().overlay.volumes.tglAudio();
+    game.kit().overlay.volumes.slideMusic(40);
+    EXPECT_EQ(game.engine().audio.volume(kMusicChannel), 0.4f);
+    EXPECT_EQ(game.engine().audio.volume(kMusicChannels + 1), 0);
 }
 
 TEST(Overlay, TheTutorialTakesEveryTouchUntilPlay) {

@@ -11,9 +11,12 @@ bool Volumes::Notches::reach(int value) {
 }
 
 void Volumes::apply(float effects, float music) {
-    Audio& audio = kit_.engine.audio;
-    audio.setVolumeOfAll(effects);
-    for (int channel = 1; channel <= kMusicChannels; ++channel) audio.setVolume(channel, music);
+    kit_.engine.audio.setVolumeOfAll(effects);
+    applyToMusic(music);
+}
+
+void Volumes::applyToMusic(float music) {
+    for (int channel = 1; channel <= kMusicChannels; ++channel) kit_.engine.audio.setVolume(channel, music);
 }
 
 void Volumes::initVolume() {
@@ -29,7 +32,8 @@ void Volumes::tglAudio() {
 
 void Volumes::slideMusic(int value) {
     kit_.ggs.volbgm = static_cast<float>(value) / 100;
-    initVolume();
+    // Muted effects stay muted.
+    applyToMusic(kit_.ggs.volbgm);
     kit_.engine.console.print("BGM Slider at {}%", value);
     if (musicNotches_.reach(value))
         kit_.engine.audio.play(kit_.settings.sfxBGMTest, {.channel = kMusicChannel});

@@ -31,6 +31,7 @@ private:
     };
 
     void apply(float effects, float music);
+    void applyToMusic(float music);
 
     Kit& kit_;
     Notches musicNotches_{2};
