@@ -79,11 +79,15 @@ TEST(RunnerControl, SidewaysSwipesChangeTheSpeed) {
         Vec2 swipe;
         Millis after;
         std::string_view sequence;
+        std::string_view sound = {};
     };
     const Case cases[] = {
-        {"TSpr", 300ms, kRight, 280ms, "mvr"},   {"TSpr", 110ms, kRight, 90ms, "mvrfst"},
-        {"TSpr", 80ms, kRight, 90ms, "mvr"},     {"TSpr", 150ms, kLeft, 160ms, "mvr"},
-        {"TSpr", 140ms, kLeft, 250ms, "mvrslw"}, {"TBlt", 200ms, kLeft, 475ms, "mvrslw"},
+        {"TSpr", 300ms, kRight, 280ms, "mvr", "sfx_accelerate"},
+        {"TSpr", 110ms, kRight, 90ms, "mvrfst", "sfx_dash"},
+        {"TSpr", 80ms, kRight, 90ms, "mvr"},
+        {"TSpr", 150ms, kLeft, 160ms, "mvr"},
+        {"TSpr", 140ms, kLeft, 250ms, "mvrslw"},
+        {"TBlt", 200ms, kLeft, 475ms, "mvrslw"},
         {"TBlt", 200ms, kRight, 200ms, "mvr"},
     };
     for (const Case& given : cases) {
@@ -96,6 +100,11 @@ TEST(RunnerControl, SidewaysSwipesChangeTheSpeed) {
         EXPECT_EQ(game.runner().p.mvspd, given.after);
         EXPECT_EQ(game.runner().sequence(), given.sequence);
         EXPECT_EQ(game.runner().p.attachment->sequence(), given.sequence);
+        EXPECT_EQ(game.sounds().count("sfx_accelerate") + game.sounds().count("sfx_dash"),
+                  given.sound.empty() ? 0 : 1);
+        if (!given.sound.empty()) {
+            EXPECT_EQ(game.sounds().count(given.sound), 1);
+        }
     }
 }
 
