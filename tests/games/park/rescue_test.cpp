@@ -263,6 +263,7 @@ TEST(Rescue, FortyWavesComeAndLeaveNothingBehind) {
             pictured = true;
         }
         EXPECT_TRUE(pictured);
+        EXPECT_EQ(game.sounds().count("sfx_ring"), 40) << "the bell rings in each wave";
         EXPECT_EQ(game.rescue().spawner.curSheepSpeed, 180ms);
 
         waves.cntWave = std::numeric_limits<int>::max();
