@@ -71,6 +71,8 @@ TEST_F(Swipe, FailsWhenTheEnemyArrivesAndLeavesTheBoardEmpty) {
     game.lift(game.screen().centre());
     game.screenshot("swipe-results");
     EXPECT_EQ(game.sounds().count("ugh5"), 1);
+    const auto cry = std::ranges::find(game.sounds().played, "ugh5", &RecordingAudio::Played::name);
+    EXPECT_FLOAT_EQ(cry->volume, 0.8f * game.kit().ggs.volsfx) << "the game's own effect volume";
     EXPECT_TRUE(game.showsText("Failed!"));
     EXPECT_TRUE(game.showsText("Best: 999"));
 
