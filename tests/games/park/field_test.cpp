@@ -69,6 +69,9 @@ TEST_F(FieldTest, ABonusPaidWhileAnotherFliesReachesTheScoreToo) {
     game.runFor(700ms);
     EXPECT_EQ(state.curScore, 8);
     EXPECT_EQ(field.hud.textScore.text(), "8");
+
+    payBonus(field);
+    EXPECT_EQ(game.sounds().count("sfx_gem1"), 2) << "only a bonus that is paid sounds";
 }
 
 TEST_F(FieldTest, AComboThatWaitsTooLongPaysWhatItEarnedAboveTheThreshold) {
