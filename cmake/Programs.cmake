@@ -21,10 +21,17 @@ foreach(game IN LISTS games)
     add_dependencies(${program} assets)
     add_dependencies(programs ${program})
 
-    set(launcher ${PROJECT_BINARY_DIR}/launchers/${program}.desktop)
-    configure_file(${PROJECT_SOURCE_DIR}/src/desktop/launcher.desktop.in ${launcher} @ONLY)
     install(TARGETS ${program} DESTINATION bin)
-    install(FILES ${launcher} DESTINATION share/applications)
+    # Written at install time, since its command names the program by the prefix that it is installed into:
+    # a desktop does not always look for programs in ~/.local/bin.
+    install(CODE "
+        set(name \"${name}\")
+        set(program ${program})
+        set(command \"\${CMAKE_INSTALL_PREFIX}/bin/${program}\")
+        set(launcher \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${program}.desktop\")
+        message(STATUS \"Installing: \${launcher}\")
+        configure_file(${PROJECT_SOURCE_DIR}/src/desktop/launcher.desktop.in \${launcher} @ONLY)
+    ")
     install(FILES ${PROJECT_BINARY_DIR}/assets/icons/${code}.png
         DESTINATION share/icons/hicolor/256x256/apps RENAME ${program}.png)
 endforeach()
