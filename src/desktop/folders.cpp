@@ -25,8 +25,8 @@ fs::path made(fs::path folder) {
 
 fs::path findAssetFolder() {
     const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const fs::path installed = prefix / "share/tufflo";
-    const fs::path built = prefix / "assets";
+    fs::path installed = prefix / "share/tufflo";
+    fs::path built = prefix / "assets";
     if (fs::is_directory(installed)) return installed;
     if (fs::is_directory(built)) return built;
     throw Fault("Cannot find the assets in {} or {}", built.string(), installed.string());

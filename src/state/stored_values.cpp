@@ -62,7 +62,9 @@ bool readValue(const Json& stored, bool& value) {
 bool readValue(const Json& stored, double& value, Range range) {
     if (!stored.is_number()) return false;
     const auto number = stored.get<double>();
-    if (!(range.lowest <= number && number <= range.highest)) return false;
+    // So written that a NaN lies in no range.
+    if (!(range.lowest <= number && number <= range.highest))
+        return false;  // NOLINT(readability-simplify-boolean-expr)
     value = number;
     return true;
 }

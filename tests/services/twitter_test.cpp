@@ -66,7 +66,8 @@ protected:
 
 TEST_F(Twitter, TheFirstTweetLogsInAndTheSecondGoesOutAtOnce) {
     tweet("120 sheep & a café!");
-    EXPECT_EQ(device.webPopup.value().url, server.origin() + "/oauth/authorize?oauth_token=PRIVATErequest");
+    if (!device.webPopup) FAIL() << "No login page was opened";
+    EXPECT_EQ(device.webPopup->url, server.origin() + "/oauth/authorize?oauth_token=PRIVATErequest");
     EXPECT_TRUE(device.browseTo(device.webPopup->url));
     EXPECT_FALSE(device.browseTo(kAllowed));
     device.browseTo(kAllowed);
@@ -95,9 +96,10 @@ TEST_F(Twitter, DecliningClosesThePageQuietlyAndTheNextTweetAsksAgain) {
 TEST_F(Twitter, OnlyItsOwnAddressWithItsOwnTokenIsTheCallback) {
     tweet();
     const std::string query = TwitterServer::kConsent;
-    for (const std::string& forged : {"https://evil.example/" + query + "&from=" + kCallback,
-                                      "https://evil.example/" + kAllowed, kCallback + ".evil.example" + query,
-                                      kCallback + "?oauth_token=other&oauth_verifier=PRIVATEverifier"}) {
+    for (const std::string& forged :
+         {fmt::format("https://evil.example/{}&from={}", query, kCallback),
+          "https://evil.example/" + kAllowed, fmt::format("{}.evil.example{}", kCallback, query),
+          kCallback + "?oauth_token=other&oauth_verifier=PRIVATEverifier"}) {
         EXPECT_TRUE(device.browseTo(forged)) << forged;
     }
     rig.runFor(1s);

@@ -10,6 +10,7 @@ using testing::IsEmpty;
 
 std::vector<int> iconNumbers(const std::vector<PromoRecord>& records) {
     std::vector<int> numbers;
+    numbers.reserve(records.size());
     for (const PromoRecord& record : records) numbers.push_back(record.number);
     return numbers;
 }

@@ -42,7 +42,8 @@ void RecordingDevice::answerAlert(std::string_view button) {
 
 bool RecordingDevice::browseTo(std::string url) {
     Navigation navigation{std::move(url)};
-    const auto filter = webPopup.value().filter;
+    if (!webPopup) throw Fault("No web pop-up is open at {}", navigation.url);
+    const auto filter = webPopup->filter;
     filter(navigation);
     return navigation.load;
 }

@@ -7,7 +7,7 @@
 #include "art/toolkit/palette.h"
 #include "art/toolkit/shape.h"
 
-struct _cairo;
+struct _cairo;  // NOLINT(bugprone-reserved-identifier): cairo's own name for cairo_t
 
 namespace tufflo::art {
 

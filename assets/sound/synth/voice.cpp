@@ -15,6 +15,7 @@ constexpr std::array kFormants{Formant{1, 5}, Formant{-1.1, 8}, Formant{0.6, 10}
 
 Curve trackOf(std::size_t formant, const Syllable& syllable) {
     std::vector<Curve::Point> points;
+    points.reserve(syllable.mouth.size());
     for (const auto& [at, vowel] : syllable.mouth) {
         points.push_back({at * syllable.seconds, vowel[formant] * syllable.smallness});
     }

@@ -35,11 +35,12 @@ std::optional<Frame> readFrameHeader(std::istream& file) {
 std::optional<Millis> readMp3Length(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::optional<Millis> length;
-    while (const std::optional<Frame> frame = readFrameHeader(file)) {
+    while (true) {
+        const std::optional<Frame> frame = readFrameHeader(file);
+        if (!frame) return length;
         length = length.value_or(Millis{}) + frame->time;
         file.ignore(frame->bytes - kHeaderBytes);
     }
-    return length;
 }
 
 }  // namespace tufflo

@@ -1,6 +1,7 @@
 #include "engine/display/group.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/painter.h"
 
@@ -60,8 +61,7 @@ void Group::paint(Painter& painter, const Placement& placement) const {
 
 bool Group::hit(Vec2 point, std::vector<Node*>& hits) {
     const std::size_t before = hits.size();
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child)
-        (*child)->gatherHits(point, hits);
+    for (const auto& child : std::views::reverse(children_)) child->gatherHits(point, hits);
     return hits.size() > before;
 }
 

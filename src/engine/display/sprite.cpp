@@ -9,8 +9,8 @@ namespace tufflo {
 Sprite::Sprite(Stage& stage, Sequences sequences)
     : Image(stage, Region{}), sequences_(std::move(sequences)), current_(&sequences_->front()) {}
 
-Sprite::Sprite(Stage& stage, Sequence only)
-    : Sprite(stage, std::make_shared<const std::vector<Sequence>>(1, std::move(only))) {}
+Sprite::Sprite(Stage& stage, const Sequence& only)
+    : Sprite(stage, std::make_shared<const std::vector<Sequence>>(1, only)) {}
 
 void Sprite::setSequence(std::string_view name) {
     const auto found = std::ranges::find(*sequences_, name, &Sequence::name);

@@ -25,7 +25,7 @@ using Sequences = std::shared_ptr<const std::vector<Sequence>>;
 class Sprite : public Image {
 public:
     Sprite(Stage& stage, Sequences sequences);
-    Sprite(Stage& stage, Sequence only);
+    Sprite(Stage& stage, const Sequence& only);
 
     /// Pauses on the first picture of that sequence. A name that the sprite does not have changes nothing.
     void setSequence(std::string_view name);

@@ -55,7 +55,7 @@ bool Particle::advance(const Rect& screen, Random& random) {
               shift(color_.a, fading ? rules.opacity.fadeOut : rules.opacity.fadeIn)};
 
     const bool lost = rules.removedOffScreen && !screen.contains(position_);
-    return !reached(age_, rules.life) && !(fading && color_.a == 0) && !lost;
+    return !reached(age_, rules.life) && (!fading || color_.a != 0) && !lost;
 }
 
 void Particle::move(const Rect& screen, Random& random) {

@@ -23,8 +23,8 @@ public:
 protected:
     /// From now on that name makes an `S(stage, family, options...)`.
     template <class S>
-    void define(std::string name, auto& family, auto... options) {
-        kit.engine.scenes.define(std::move(name), [&family, options...](Stage& stage) {
+    void define(const std::string& name, auto& family, auto... options) {
+        kit.engine.scenes.define(name, [&family, options...](Stage& stage) {
             return std::make_unique<S>(stage, family, options...);
         });
     }

@@ -28,6 +28,7 @@ struct FacebookScore {
 template <class Entry, class Field>
 std::vector<Field> extractData(const std::vector<Entry>& list, Field Entry::*field) {
     std::vector<Field> values;
+    values.reserve(list.size());
     for (const Entry& entry : list) values.push_back(entry.*field);
     return values;
 }

@@ -46,7 +46,7 @@ void drawBacking(const Canvas& canvas) {
 Canvas drawWindow(const Canvas& canvas, const scenery::Landscape& landscape) {
     const Shape window = box(kWindow, kWindowRadius);
     canvas.flat(window, kPlum);
-    const Canvas stage = canvas.inside(window).at({0, 23}).scaled(1.36);
+    Canvas stage = canvas.inside(window).at({0, 23}).scaled(1.36);
     scenery::drawLandscape(stage, {-40, -56, 80, 80}, landscape);
     return stage;
 }

@@ -70,8 +70,8 @@ void drawPalm(const Canvas& canvas, double height, double lean, Color trunk, Col
 }
 
 Shape drawMountain(const Canvas& canvas, double halfWidth, double height, const Tones& rock) {
-    const Shape peak = polygon({{-1, 0}, {-0.52, -0.5}, {-0.38, -0.54}, {0, -1}, {0.45, -0.48}, {1, 0}}, 0.07)
-                           .scaled(halfWidth, height);
+    Shape peak = polygon({{-1, 0}, {-0.52, -0.5}, {-0.38, -0.54}, {0, -1}, {0.45, -0.48}, {1, 0}}, 0.07)
+                     .scaled(halfWidth, height);
     const Shape farSide = polygon({{0, -1}, {0.1, -0.62}, {-0.04, -0.42}, {0.22, 0}, {1, 0}, {1, -1}});
     canvas.fill(peak, rock.base);
     canvas.inside(peak).fill(farSide.scaled(halfWidth, height), rock.shade);

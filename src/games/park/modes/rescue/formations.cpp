@@ -77,6 +77,7 @@ private:
 std::vector<Cell> placeGroup(Random& random, int count, std::optional<Formation> formation, bool rush) {
     GroupPlan plan(random, rush);
     std::vector<Cell> cells;
+    cells.reserve(count);
     for (int member = 0; member < count; ++member) {
         cells.push_back(formation ? plan.place(*formation, member) : plan.scattered());
     }
