@@ -62,9 +62,8 @@ bool readValue(const Json& stored, bool& value) {
 bool readValue(const Json& stored, double& value, Range range) {
     if (!stored.is_number()) return false;
     const auto number = stored.get<double>();
-    // So written that a NaN lies in no range.
-    if (!(range.lowest <= number && number <= range.highest))
-        return false;  // NOLINT(readability-simplify-boolean-expr)
+    // So written that a NaN lies in no range. NOLINTNEXTLINE(readability-simplify-boolean-expr)
+    if (!(range.lowest <= number && number <= range.highest)) return false;
     value = number;
     return true;
 }

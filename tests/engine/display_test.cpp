@@ -22,7 +22,7 @@ protected:
         for (const Color color : squares) {
             group.addAt<Rectangle>({square.x * group.children().size(), 0}, square, color).anchor = {0, 0};
         }
-        const std::string path = folder.path() / name;
+        std::string path = folder.path() / name;
         EXPECT_TRUE(rig.stage().save(group, path));
         group.remove();
         return path;

@@ -66,8 +66,7 @@ protected:
 
 TEST_F(Twitter, TheFirstTweetLogsInAndTheSecondGoesOutAtOnce) {
     tweet("120 sheep & a café!");
-    if (!device.webPopup) FAIL() << "No login page was opened";
-    EXPECT_EQ(device.webPopup->url, server.origin() + "/oauth/authorize?oauth_token=PRIVATErequest");
+    EXPECT_EQ(device.webPopup.value().url, server.origin() + "/oauth/authorize?oauth_token=PRIVATErequest");
     EXPECT_TRUE(device.browseTo(device.webPopup->url));
     EXPECT_FALSE(device.browseTo(kAllowed));
     device.browseTo(kAllowed);

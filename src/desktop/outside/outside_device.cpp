@@ -61,7 +61,8 @@ void OutsideDevice::poll() {
 }
 
 void OutsideDevice::launch(std::vector<std::string> command, std::string failure) {
-    launcher_.launch(std::move(command), {owner_, [this, failure] { showAlert(unavailable(failure)); }});
+    launcher_.launch(std::move(command),
+                     {owner_, [this, failure = std::move(failure)] { showAlert(unavailable(failure)); }});
 }
 
 void OutsideDevice::pollLogin() {

@@ -105,9 +105,8 @@ void Stage::applyMask(Node& node, const std::string& path, float scale) {
 
 void Stage::freeRemoved() {
     // In the order of removal, so that a child goes before the scene it was taken from. A destructor may
-    // remove further nodes, which lengthens the list.
-    for (std::size_t index = 0; index < removed_.size(); ++index)  // NOLINT(modernize-loop-convert)
-        std::exchange(removed_[index], nullptr);
+    // remove further nodes, which lengthens the list. NOLINTNEXTLINE(modernize-loop-convert)
+    for (std::size_t index = 0; index < removed_.size(); ++index) std::exchange(removed_[index], nullptr);
     removed_.clear();
 }
 

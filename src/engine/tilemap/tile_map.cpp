@@ -28,7 +28,7 @@ TileMap::TileMap(Stage& stage, const std::string& fileName, const MapOptions& op
 
 void TileMap::update() {
     if (!frozen) {
-        // By index, because an arrival may add sprites.
+        // By index, because an arrival may add sprites. NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t index = 0, count = sprites_.size(); index < count; ++index) {
             if (MapSprite* sprite = sprites_[index].get()) sprite->advanceGlide();
         }

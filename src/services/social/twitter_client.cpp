@@ -28,7 +28,7 @@ void TwitterClient::tweet(std::string text, std::optional<Delegate> delegate) {
     postMessage_ = std::move(text);
     delegate_ = delegate ? *delegate : defaultDelegate();
     tweetWaits_ = !accessToken_;
-    accessToken_ ? apiTweet() : apiLogin();
+    accessToken_ ? apiTweet(*accessToken_) : apiLogin();
 }
 
 TwitterClient::Delegate TwitterClient::defaultDelegate() {
@@ -74,9 +74,10 @@ void TwitterClient::listener(Navigation& next) {
     // Anyone can send a browser to the address; only this login knows its token.
     if (token && *token != requestToken_->key) return;
 
+    const Credentials requestToken = *requestToken_;
+    requestToken_.reset();
     next.load = false;
     kit_.engine.stage.timeline().after(*this, kPopupLingers, [this] { device_.cancelWebPopup(); });
-    const Credentials requestToken = *std::exchange(requestToken_, std::nullopt);
     if (!token) return delegate_.twitterCancel();
     oauth_.getAccessToken(kit_.switches.configuration.twitterApiHost + "/oauth/access_token", consumer_,
                           requestToken, findField(query, "oauth_verifier").value_or(""),
@@ -89,14 +90,14 @@ void TwitterClient::finishLogin(const HttpResponse& answer) {
 
     user_id = findField(answer.body, "user_id").value_or("0");
     screen_name = findField(answer.body, "screen_name").value_or("");
-    if (std::exchange(tweetWaits_, false)) apiTweet();
+    if (std::exchange(tweetWaits_, false)) apiTweet(*accessToken_);
 }
 
-void TwitterClient::apiTweet() {
+void TwitterClient::apiTweet(const Credentials& accessToken) {
     const std::string url = kit_.switches.configuration.twitterApiHost + "/1.1/statuses/update.json";
     device_.setActivityIndicator(true);
     kit_.engine.console.print("url = {}", url);
-    oauth_.makeRequest(HttpMethod::post, url, {{"status", postMessage_}}, consumer_, *accessToken_,
+    oauth_.makeRequest(HttpMethod::post, url, {{"status", postMessage_}}, consumer_, accessToken,
                        then(&TwitterClient::finishTweet));
 }
 

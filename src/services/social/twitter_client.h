@@ -35,7 +35,7 @@ private:
     void openAuthorization(const HttpResponse& answer);
     void listener(Navigation& next);
     void finishLogin(const HttpResponse& answer);
-    void apiTweet();
+    void apiTweet(const Credentials& accessToken);
     void finishTweet(const HttpResponse& answer);
     void fail(std::string_view step, const HttpResponse& answer);
     Network::Completion then(void (TwitterClient::*step)(const HttpResponse&));

@@ -25,8 +25,6 @@ public:
     /// a target that must tell them from its own touches puts its handler here.
     std::function<void(const Event&)> onForward;
 
-    bool hasFocus() const { return hasFocus_; }
-
 private:
     bool follow(const Touch& touch);
     bool countTap(const Touch& touch);
