@@ -60,7 +60,7 @@ void RecordingGameNetwork::showLeaderboards(TimeScope scope) {
 
 void RecordingGameNetwork::complete(std::string call, Callback<> completion) {
     calls.push_back(std::move(call));
-    answers_.add(completion);
+    answers_.add(std::move(completion));
 }
 
 void RecordingFacebook::publishInstall(std::string_view appId) {

@@ -47,6 +47,7 @@ int firstKeyFrom(int lowestKey, int pitchClass) {
 /// Keeping every chord within the same octave makes its notes move by small steps, as a player's would.
 std::vector<int> voicing(const Chord& chord, int lowestKey) {
     std::vector<int> keys;
+    keys.reserve(chord.intervals.size());
     for (const int interval : chord.intervals) keys.push_back(firstKeyFrom(lowestKey, chord.root + interval));
     std::ranges::sort(keys);
     return keys;

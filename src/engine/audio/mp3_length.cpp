@@ -35,12 +35,11 @@ std::optional<Frame> readFrameHeader(std::istream& file) {
 std::optional<Millis> readMp3Length(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::optional<Millis> length;
-    while (true) {
-        const std::optional<Frame> frame = readFrameHeader(file);
-        if (!frame) return length;
+    while (const std::optional<Frame> frame = readFrameHeader(file)) {
         length = length.value_or(Millis{}) + frame->time;
         file.ignore(frame->bytes - kHeaderBytes);
     }
+    return length;
 }
 
 }  // namespace tufflo

@@ -21,7 +21,6 @@ void SceneManager::gotoScene(const std::string& name, SceneEffect effect) {
 }
 
 void SceneManager::serveRequests() {
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition checks it.
     while (request_) change(*std::exchange(request_, std::nullopt));
 }
 

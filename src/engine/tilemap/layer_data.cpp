@@ -34,8 +34,11 @@ std::optional<Bytes> fromBase64(std::string_view text) {
         const std::size_t digit = kDigits.find(character);
         if (digit == std::string_view::npos) return std::nullopt;
         pending = pending << 6 | digit;
-        if ((pendingBits += 6) >= 8)
-            bytes.push_back(static_cast<unsigned char>(pending >> (pendingBits -= 8)));
+        pendingBits += 6;
+        if (pendingBits >= 8) {
+            pendingBits -= 8;
+            bytes.push_back(static_cast<unsigned char>(pending >> pendingBits));
+        }
     }
     return bytes;
 }

@@ -1,5 +1,7 @@
 #include "games/flap/backdrop.h"
 
+#include <ranges>
+
 #include "frames/flap.h"
 #include "kit/sheet_button.h"
 
@@ -20,9 +22,9 @@ Backdrop::Backdrop(Stage& stage, Kit& kit, int world, float gameSpeed) : Group(s
     const FlapWorldFrames& frames = FlapWorld::all.at(world - 1);
     const auto& layers = kit.settings.databg.at(world - 1).rows;
     const auto addRows = [&](bool inFront) {
-        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-            if (layer->cut == 0 || layer->inFront != inFront) continue;
-            rows_.push_back(addRow(kit.sheets.cut(stripOf(frames, *layer)), *layer, gameSpeed));
+        for (const auto& layer : std::views::reverse(layers)) {
+            if (layer.cut == 0 || layer.inFront != inFront) continue;
+            rows_.push_back(addRow(kit.sheets.cut(stripOf(frames, layer)), layer, gameSpeed));
         }
     };
 

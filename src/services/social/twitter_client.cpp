@@ -74,10 +74,9 @@ void TwitterClient::listener(Navigation& next) {
     // Anyone can send a browser to the address; only this login knows its token.
     if (token && *token != requestToken_->key) return;
 
-    const Credentials requestToken = *requestToken_;
-    requestToken_.reset();
     next.load = false;
     kit_.engine.stage.timeline().after(*this, kPopupLingers, [this] { device_.cancelWebPopup(); });
+    const Credentials requestToken = *std::exchange(requestToken_, std::nullopt);
     if (!token) return delegate_.twitterCancel();
     oauth_.getAccessToken(kit_.switches.configuration.twitterApiHost + "/oauth/access_token", consumer_,
                           requestToken, findField(query, "oauth_verifier").value_or(""),

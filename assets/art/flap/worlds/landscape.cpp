@@ -23,8 +23,8 @@ Shape areaBetween(const Ridge& ridge, double y) {
 
 double Ridge::heightAt(double x) const {
     const double turn = x / kStripWidth;
-    return y + swell * (0.7 * swing(waves * turn + phase) +
-                        0.3 * swing((waves + 1 + waves / 2) * turn + 3 * phase));
+    const int overtone = waves + 1 + waves / 2;
+    return y + swell * (0.7 * swing(waves * turn + phase) + 0.3 * swing(overtone * turn + 3 * phase));
 }
 
 Shape Ridge::crest() const {
