@@ -34,7 +34,7 @@ Canvas drawMount(const Canvas& canvas, const Box& card, double radius) {
 
 /// A stage with its origin at `footing`, in front of the game's landscape.
 Canvas setStage(const Canvas& canvas, const Game& game, const Box& area, Point footing, double zoom) {
-    const Canvas stage = canvas.at(footing).scaled(zoom);
+    Canvas stage = canvas.at(footing).scaled(zoom);
     const Point corner = (area.at(0, 0) - footing) / zoom;
     scenery::drawLandscape(stage, {corner.x, corner.y, area.width / zoom, area.height / zoom},
                            game.landscape);
@@ -101,6 +101,7 @@ void addPromotions(Portfolio& portfolio) {
     }
     for (int slot = 0; slot < Promotion::iconCount; ++slot) {
         const Promotion::IconLoop loop = Promotion::icon(slot);
+        // The step is the phase too. NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t step = 0; step < loop.size(); ++step) {
             addToPage(portfolio, loop[step],
                       [game = games[slot], phase = 1.0 * step / loop.size()](const Canvas& canvas) {

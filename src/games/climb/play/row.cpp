@@ -32,8 +32,9 @@ void ClimbTile::turn(TileKind kind) {
 
 ClimbRow::ClimbRow(Stage& stage, const TileSet& set) : Group(stage), set_(set) {
     const int columns = columnCount(stage.screen());
+    const int middle = columns / 2;
     for (int column = 0; column < columns; ++column) {
-        const float fromMiddle = static_cast<float>(column - columns / 2) + 0.5f;
+        const float fromMiddle = static_cast<float>(column - middle) + 0.5f;
         tiles_.push_back(&addAt<ClimbTile>({kTileSize * fromMiddle, 0}, set));
     }
 }
