@@ -33,7 +33,8 @@ protected:
         sheet.addAt<Rectangle>({20, 20}, Vec2{40, 40}, kRed);
         sheet.addAt<Rectangle>({60, 20}, Vec2{40, 40}, kGreen);
         sheet.addAt<Rectangle>({110, 10}, Vec2{20, 20}, kBlue);
-        EXPECT_TRUE(stage.save(sheet, folder + "/tiles.png"));
+        // Saved at the screen's scale, which is twice the size when screenshots are taken.
+        EXPECT_TRUE(stage.save(sheet, folder + (stage.pixelScale() > 1 ? "/tiles@2x.png" : "/tiles.png")));
         sheet.remove();
         std::ofstream(folder + "/tiles.tsx") << R"(
             <tileset tilewidth="40" tileheight="40"><image source="tiles.png" width="160" height="40"/>
