@@ -23,7 +23,7 @@ protected:
         for (const Color color : squares) {
             group.addAt<Rectangle>({square.x * group.children().size(), 0}, square, color).anchor = {0, 0};
         }
-        const std::string path = folder.path() / name;
+        std::string path = folder.path() / name;
         EXPECT_TRUE(rig.stage().save(group, path));
         group.remove();
         return path;
@@ -125,15 +125,14 @@ TEST_F(Display, AMissingOrDamagedPictureIsAFaultThatNamesIt) {
 }
 
 TEST_F(Display, APictureIsNotBelievedToBeHuge) {
+    using namespace std::string_literals;
     // Headers of a few bytes that would have the decoder ask for gigabytes.
-    const std::string_view pngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    const std::string pngStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"s;
     const std::pair<std::string, std::string> cases[]{
-        {std::string("gimp xcf v011\0\0\xff\xff\0\0\xff\xff\0\0\0\0", 30), "neither PNG nor JPEG"},
-        {std::string(pngStart) + std::string("\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 13),
-         "100000 by 100000 pixels"},
-        {std::string(pngStart) + std::string("\0\0\0\0\0\0\0\x01\x08\x06\0\0\0", 13), "0 by 1 pixels"},
-        {std::string("\xff\xd8\xff\xe0\0\x04\0\0\xff\xc0\0\x11\x08\xfd\xe8\xfd\xe8\x03", 18),
-         "65000 by 65000 pixels"},
+        {"gimp xcf v011\0\0\xff\xff\0\0\xff\xff\0\0\0\0"s, "neither PNG nor JPEG"},
+        {pngStart + "\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0"s, "100000 by 100000 pixels"},
+        {pngStart + "\0\0\0\0\0\0\0\x01\x08\x06\0\0\0"s, "0 by 1 pixels"},
+        {"\xff\xd8\xff\xe0\0\x04\0\0\xff\xc0\0\x11\x08\xfd\xe8\xfd\xe8\x03"s, "65000 by 65000 pixels"},
     };
     for (const auto& [header, reason] : cases) {
         const std::string path = folder.path() / "friend.png";

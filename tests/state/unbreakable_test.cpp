@@ -135,7 +135,7 @@ TEST_P(TroubledFolder, KeepsTheOldStoresThroughKillsAndPlayGoesOn) {
 
     ((*mounted).*GetParam().cause)();
     Random random(2);
-    for (int kills = 0; kills < 50; ++kills) {
+    for (int kills = 0; kills < 200; ++kills) {
         StatusStore reopened = openStatus(stores);
         SaveStore reopenedSaves(stores, console);
         ASSERT_EQ(reopened.r_ttlshr, 1);

@@ -16,7 +16,8 @@ int bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
 
 std::optional<ImageHeader> readPngHeader(std::string_view bytes) {
     // The signature, then the length and the name of the first chunk, which must be the header.
-    constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    using namespace std::string_view_literals;
+    constexpr std::string_view kStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
     if (!bytes.starts_with(kStart) || bytes.size() < kStart.size() + 8) return std::nullopt;
     return ImageHeader{ImageHeader::Format::png, bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
 }
