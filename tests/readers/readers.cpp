@@ -7,10 +7,8 @@
 
 #include "app/families.h"
 #include "engine/core/fault.h"
-#include "engine/net/url.h"
 #include "engine/storage/files.h"
 #include "engine/tilemap/map_file.h"
-#include "frames/theme.h"
 #include "services/ads/play_haven_events.h"
 #include "services/services_rig.h"
 #include "services/social/facebook_board.h"
