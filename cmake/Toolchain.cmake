@@ -1,6 +1,7 @@
 # How everything is compiled and linked.
 
 option(TUFFLO_SANITIZE "Build under AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TUFFLO_FUZZ "Also build the readers' fuzzers, which needs Clang" OFF)
 
 # Tables name only the fields that differ from the defaults, hence the one exception.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
@@ -13,6 +14,9 @@ if(TUFFLO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(TUFFLO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # Neither is needed; both shorten a rebuild.

@@ -35,8 +35,11 @@ void printFonts(Kit& kit, std::string_view lead) {
     const std::vector<std::string> names = kit.engine.stage.typeface().fontNames();
     kit.engine.console.print("{}Font count = {}", lead, names.size());
     for (const std::string& name : names) {
-        const auto lowered = [](unsigned char letter) { return std::tolower(letter); };
-        if (std::ranges::search(name, std::string_view("pt"), {}, lowered)) {
+        const auto same = [](unsigned char one, unsigned char other) {
+            return std::tolower(one) == std::tolower(other);
+        };
+        const std::string_view part = "pt";
+        if (std::search(name.begin(), name.end(), part.begin(), part.end(), same) != name.end()) {
             kit.engine.console.print("fontname = {}", name);
         }
     }

@@ -8,9 +8,10 @@ void Monkey::play(long frames) {
         void (Monkey::*act)();
     };
     constexpr Whim kWhims[] = {
-        {10, &Monkey::tapAnywhere}, {50, &Monkey::tapSomething}, {25, &Monkey::swipe},
-        {8, &Monkey::useFinger},    {40, &Monkey::type},         {200, &Monkey::turnWheel},
-        {900, &Monkey::suspend},    {60, &Monkey::answerAlert},  {300, &Monkey::look},
+        {10, &Monkey::tapAnywhere},      {50, &Monkey::tapSomething}, {25, &Monkey::swipe},
+        {8, &Monkey::useFinger},         {40, &Monkey::type},         {200, &Monkey::turnWheel},
+        {900, &Monkey::suspend},         {60, &Monkey::answerAlert},  {300, &Monkey::look},
+        {20, &Monkey::suspendMidChange},
     };
 
     const Millis end = game_.stage().now() + frames * kFrameTime;
@@ -76,6 +77,11 @@ void Monkey::suspend() {
     game_.send(SystemEvent::suspend);
     game_.step(random_(0, 10));
     game_.send(SystemEvent::resume);
+}
+
+/// A change of scene takes a few frames, which a call or the home button may interrupt.
+void Monkey::suspendMidChange() {
+    if (game_.engine().scenes.changing()) suspend();
 }
 
 void Monkey::answerAlert() {

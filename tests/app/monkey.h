@@ -26,6 +26,7 @@ private:
     void type();
     void turnWheel();
     void suspend();
+    void suspendMidChange();
     void answerAlert();
     void look();
 

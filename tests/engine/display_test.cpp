@@ -4,6 +4,7 @@
 
 #include "engine/display/shapes.h"
 #include "engine/render/picture_library.h"
+#include "engine/storage/files.h"
 #include "support/colors.h"
 #include "support/rig.h"
 
@@ -120,6 +121,24 @@ TEST_F(Display, AMissingOrDamagedPictureIsAFaultThatNamesIt) {
     std::filesystem::resize_file(damaged, 50);
     for (const std::string& name : {damaged, std::string("_img/missing.png")}) {
         EXPECT_THAT([&] { rig.root().add<Image>(name); }, ThrowsMessage<Fault>(HasSubstr(name)));
+    }
+}
+
+TEST_F(Display, APictureIsNotBelievedToBeHuge) {
+    using namespace std::string_literals;
+    // Headers of a few bytes that would have the decoder ask for gigabytes.
+    const std::string pngStart = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"s;
+    const std::pair<std::string, std::string> cases[]{
+        {"gimp xcf v011\0\0\xff\xff\0\0\xff\xff\0\0\0\0"s, "neither PNG nor JPEG"},
+        {pngStart + "\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0"s, "100000 by 100000 pixels"},
+        {pngStart + "\0\0\0\0\0\0\0\x01\x08\x06\0\0\0"s, "0 by 1 pixels"},
+        {"\xff\xd8\xff\xe0\0\x04\0\0\xff\xc0\0\x11\x08\xfd\xe8\xfd\xe8\x03"s, "65000 by 65000 pixels"},
+    };
+    for (const auto& [header, reason] : cases) {
+        const std::string path = folder.path() / "friend.png";
+        writeFileAtomically(path, header);
+        EXPECT_THAT([&] { rig.root().add<Image>(path); },
+                    ThrowsMessage<Fault>(AllOf(HasSubstr(path), HasSubstr(reason))));
     }
 }
 

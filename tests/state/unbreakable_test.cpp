@@ -10,6 +10,8 @@
 #include "state/sample_data.h"
 #include "state/status_store.h"
 #include "support/documents_test.h"
+#include "support/driver.h"
+#include "support/mounted_folder.h"
 
 namespace tufflo::test {
 namespace {
@@ -19,7 +21,10 @@ using Json = nlohmann::json;
 struct Unbreakable : DocumentsTest {
     const GameDataModule data = sampleData();
 
-    StatusStore openStatus() { return {documents, console, kFlapFamily, data, {}}; }
+    StatusStore openStatus(const std::filesystem::path& folder) {
+        return {folder, console, kFlapFamily, data, {}};
+    }
+    StatusStore openStatus() { return openStatus(documents); }
 
     /// Saves both stores with the same number at either end of each file.
     static void saveRound(StatusStore& status, SaveStore& saves, int round) {
@@ -95,6 +100,70 @@ TEST_F(Unbreakable, AnyValueOfAnyTypeLeavesAStatusThatAGameCanUse) {
         EXPECT_TRUE(status.save());
     }
 }
+
+/// What a phone's storage may come to, from outside the game.
+struct Trouble {
+    std::string_view name;
+    void (MountedFolder::*cause)() const;
+};
+
+std::ostream& operator<<(std::ostream& out, const Trouble& trouble) {
+    return out << trouble.name;
+}
+
+/// Every file of a folder by name, but for a draft that a kill may leave, and the next save replaces.
+std::map<std::string, std::string> contentsOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".new") contents[entry.path().filename()] = readFile(entry.path());
+    }
+    return contents;
+}
+
+class TroubledFolder : public Unbreakable, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(TroubledFolder, KeepsTheOldStoresThroughKillsAndPlayGoesOn) {
+    const std::optional<MountedFolder> mounted = MountedFolder::over(documents);
+    if (!mounted) GTEST_SKIP() << "This process may not mount a folder of its own";
+    // As a device lays out its folder.
+    const auto stores = documents / "documents";
+    std::filesystem::create_directories(documents / "temporary");
+    StatusStore status = openStatus(stores);
+    SaveStore saves(stores, console);
+    saveRound(status, saves, 1);
+    const auto before = contentsOf(stores);
+
+    ((*mounted).*GetParam().cause)();
+    Random random(2);
+    for (int kills = 0; kills < 200; ++kills) {
+        StatusStore reopened = openStatus(stores);
+        SaveStore reopenedSaves(stores, console);
+        ASSERT_EQ(reopened.r_ttlshr, 1);
+        ASSERT_EQ(localLeaderboard(reopenedSaves, "ZG", 1), Leaderboard(kBoardRows, {"Ann", 1}));
+        killWhileSaving(reopened, reopenedSaves, std::chrono::microseconds(random(3000)));
+    }
+    EXPECT_EQ(contentsOf(stores), before);
+
+    Driver game({.APP_MODE = "ZG", .ADS_ON = false}, {.folder = documents});
+    for (int round = 0; round < 3; ++round) {
+        // A restart makes new settings.
+        const Settings& settings = game.kit().settings;
+        game.gotoScene(settings.scngp);
+        game.tap(game.screen().centre());
+        game.runFor(3s);
+        game.gotoScene(settings.scnldb);
+        game.gotoScene(settings.scnmnu);
+        game.killAndRestart();
+    }
+    EXPECT_TRUE(game.printed("could not save"));
+    EXPECT_EQ(game.sceneName(), game.kit().settings.scnmnu);
+    EXPECT_EQ(contentsOf(stores), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TroubledFolder,
+                         testing::Values(Trouble{"Full", &MountedFolder::fill},
+                                         Trouble{"ReadOnly", &MountedFolder::makeReadOnly}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tufflo::test

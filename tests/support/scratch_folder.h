@@ -11,8 +11,8 @@ namespace tufflo::test {
 /// A new, empty folder that is deleted with all in it.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "tufflo-test-XXXXXX";
+    explicit ScratchFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = parent / "tufflo-test-XXXXXX";
         if (!mkdtemp(pattern.data())) throw Fault("Cannot make the folder {}", pattern);
         path_ = pattern;
     }

@@ -3,8 +3,12 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "engine/core/fault.h"
+#include "engine/render/image_header.h"
+#include "engine/storage/files.h"
 
 namespace tufflo {
 
@@ -62,7 +66,27 @@ const Region& Picture::frame(Vec2 frameSize, int number) const {
 }
 
 SdlPointer<SDL_Surface> readImageFile(const std::string& path) {
-    const SdlPointer<SDL_Surface> read(IMG_Load(path.c_str()));
+    // Pictures come from the network too, so the decoder is chosen here and not by a guess, and the size that
+    // a header claims is believed only within reason.
+    constexpr int kLongestSide = 8192;
+    std::string bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const std::system_error& error) {
+        throw Fault("Cannot read the picture {}: {}", path, error.code().message());
+    }
+    const std::optional<ImageHeader> header = readImageHeader(bytes);
+    if (!header) throw Fault("Cannot read the picture {}: it is neither PNG nor JPEG", path);
+    if (header->width < 1 || header->height < 1 || header->width > kLongestSide ||
+        header->height > kLongestSide) {
+        throw Fault("Cannot read the picture {}: {} by {} pixels is not from 1 to {} a side", path,
+                    header->width, header->height, kLongestSide);
+    }
+
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const SdlPointer<SDL_Surface> read(header->format == ImageHeader::Format::png ? IMG_LoadPNG_RW(stream)
+                                                                                  : IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
     SdlPointer<SDL_Surface> pixels(read ? SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0)
                                         : nullptr);
     if (!pixels) throw Fault("Cannot read the picture {}: {}", path, SDL_GetError());

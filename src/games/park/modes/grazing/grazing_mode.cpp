@@ -1,7 +1,5 @@
 #include "games/park/modes/grazing/grazing_mode.h"
 
-#include <ranges>
-
 #include "games/park/field/camera_work.h"
 #include "games/park/field/clouds.h"
 #include "games/park/field/collisions.h"
@@ -96,7 +94,8 @@ void GrazingMode::update() {
     Creature& player = *field_.player();
     steer(player);
     for (Creature& sheep : field_.players) recover(sheep);
-    for (Creature& companion : field_.players | std::views::drop(1)) {
+    for (int index = 1; index < field_.players.size(); ++index) {
+        Creature& companion = field_.players[index];
         objWander(field_, companion);
         objCollide(field_, player, companion, Collision::coliall);
     }
