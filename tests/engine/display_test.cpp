@@ -95,6 +95,18 @@ TEST_F(Display, ASheetKeepsItsMeasuresInEveryResolution) {
     }
 }
 
+TEST_F(Display, AMirroredFrameShowsItsOwnPixelsTheOtherWayRound) {
+    const Picture& sheet = rig.stage().pictures().load(paint("pairs.png", {kRed, kGreen, kBlue, kWhite}));
+    rig.root().addAt<Image>({100, 100}, sheet.frame({32, 16}, 2)).scale.x = -1;
+    rig.root().addAt<Image>({100, 140}, sheet.frame({32, 16}, 2));
+
+    for (const auto& [y, left, right] : {std::tuple{100, kWhite, kBlue}, {140, kBlue, kWhite}}) {
+        EXPECT_THAT(rig.colorAt({85, y}), LooksLike(left)) << y;
+        EXPECT_THAT(rig.colorAt({115, y}), LooksLike(right)) << y;
+        EXPECT_THAT(rig.colorAt({117, y}), LooksLike(kBlack)) << y;
+    }
+}
+
 TEST_F(Display, TextWrapsAtBlanksAndInsideAWordThatIsTooLong) {
     const auto extentOf = [&](const char* text, float width) {
         return rig.root().add<Text>(text, TextStyle{.size = 20, .width = width}).extent();

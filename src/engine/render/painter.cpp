@@ -47,13 +47,13 @@ Painter::Painter(SDL_Renderer& renderer) : renderer_(renderer), software_(isSoft
 
 void Painter::draw(const Region& region, const Placement& placement, Blend blend) {
     if (region.ink.empty() || placement.tint.a <= 0) return;
-    const Rect rect = region.ink.moved(-region.frame.centre());
+    Rect rect = region.ink.moved(-region.frame.centre());
     Transform transform = placement.transform;
     if (!transform(rect).overlaps(clip_)) return;
 
-    const Texture& texture = *region.texture;
-    Rect texels = Transform::of({}, {texture.density(), texture.density()})(region.ink);
-    if (showsTexelsAsPixels(transform, texture.density())) {
+    const Texture* texture = region.texture;
+    Rect texels = Transform::of({}, {texture->density(), texture->density()})(region.ink);
+    if (showsTexelsAsPixels(transform, texture->density())) {
         // Sharp, and no neighbouring frame can be sampled.
         const Vec2 corner = transform(rect.topLeft());
         transform.origin += onPixel(corner) - corner;
@@ -61,9 +61,18 @@ void Painter::draw(const Region& region, const Placement& placement, Blend blend
         // Smoothing must not reach into the neighbouring frames.
         texels = texels.grown(-0.5f);
     }
+    // The software renderer draws a quad that is mirrored left to right as two triangles, which costs many
+    // times a plain copy. So it copies from a mirrored texture instead.
+    if (software_ && transform.upright() && transform.xAxis.x < 0) {
+        const float width = texture->pixelSize().x;
+        texture = &mirrorOf(*texture);
+        transform.xAxis.x = -transform.xAxis.x;
+        rect = {-rect.right, rect.top, -rect.left, rect.bottom};
+        texels = {width - texels.right, texels.top, width - texels.left, texels.bottom};
+    }
     // The software renderer cuts fractions off, and a division may come out a hair short.
     // One corner beyond the texture, and SDL would drop the whole batch.
-    if (software_) texels = texels.moved({0.01f, 0.01f}).intersected(Rect::at({}, texture.pixelSize()));
+    if (software_) texels = texels.moved({0.01f, 0.01f}).intersected(Rect::at({}, texture->pixelSize()));
     // It also takes a quad that is turned by exactly a quarter for an upright one, unless that leans a hair.
     if (software_ && transform.xAxis.x == 0) {
         transform.xAxis.x = 1e-4f;
@@ -71,9 +80,27 @@ void Painter::draw(const Region& region, const Placement& placement, Blend blend
     }
 
     const bool covers = blend == Blend::normal && region.opaque && placement.tint.a >= 1;
-    use(&texture, covers ? Blend::none : blend);
-    const Transform toShares = Transform::of({}, {1 / texture.pixelSize().x, 1 / texture.pixelSize().y});
+    use(texture, covers ? Blend::none : blend);
+    const Transform toShares = Transform::of({}, {1 / texture->pixelSize().x, 1 / texture->pixelSize().y});
     addQuad(rect, transform, toShares(texels), placement.tint);
+}
+
+const Texture& Painter::mirrorOf(const Texture& texture) {
+    if (const Texture* made = texture.mirror()) return *made;
+    flush();
+    const Vec2 size = texture.pixelSize();
+    auto mirror = std::make_unique<Texture>(renderer_, static_cast<int>(size.x), static_cast<int>(size.y),
+                                            texture.density(), Texture::Use::target);
+    SDL_ScaleMode filter = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture.sdl(), &filter);
+    SDL_SetTextureScaleMode(mirror->sdl(), filter);
+    SDL_SetRenderTarget(&renderer_, mirror->sdl());
+    SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopyEx(&renderer_, texture.sdl(), nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    setTarget(target_);
+    setClip(clip_);
+    texture.keepMirror(std::move(mirror));
+    return *texture.mirror();
 }
 
 void Painter::addCorner(Vec2 position, Color color) {

@@ -69,6 +69,7 @@ private:
         Vec2 texel;
     };
 
+    const Texture& mirrorOf(const Texture& texture);
     void addQuad(const Rect& rect, const Transform& transform, const Rect& texels, Color color);
     void add(Vec2 position, Color color, Vec2 texel);
     void use(const Texture* texture, Blend blend);

@@ -36,6 +36,10 @@ public:
 
     void setFilter(Filter filter);
 
+    /// The same pixels mirrored left to right, when one has been made (`Painter` makes it).
+    const Texture* mirror() const { return mirror_.get(); }
+    void keepMirror(std::unique_ptr<Texture> mirror) const { mirror_ = std::move(mirror); }
+
     SDL_Texture* sdl() const { return texture_.get(); }
     Vec2 pixelSize() const { return pixelSize_; }
     Vec2 size() const { return pixelSize_ / density_; }
@@ -45,6 +49,7 @@ private:
     SdlPointer<SDL_Texture> texture_;
     Vec2 pixelSize_;
     float density_;
+    mutable std::unique_ptr<Texture> mirror_;
 };
 
 /// A rectangle of a texture, in content units: what an image shows. It is a cheap value.
