@@ -57,8 +57,12 @@ Window::Window(const WindowOptions& options) : video_(std::make_unique<Video>(op
 
     const SDL_Point least = toPoint(options.area * kLeastScale);
     SDL_SetWindowMinimumSize(window_.get(), least.x, least.y);
-    SDL_SetWindowIcon(window_.get(), readImageFile(options.icon).get());
     SDL_ShowWindow(window_.get());
+    // Black, as the first scene fades in from black, while the game reads what that scene shows.
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderPresent(renderer_.get());
+    SDL_SetWindowIcon(window_.get(), readImageFile(options.icon).get());
 }
 
 Window::~Window() = default;

@@ -1,0 +1,78 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/drawers.h"
+#include "bench/game_steps.h"
+#include "bench/timing.h"
+#include "support/rig.h"
+
+namespace tufflo::bench {
+namespace {
+
+constexpr int kWarmUp = 150;
+
+int frameCount(int usual) {
+    const char* quick = std::getenv("TUFFLO_BENCH_FRAMES");
+    return quick ? std::atoi(quick) : usual;
+}
+
+struct FrameFigures {
+    double engine;
+    double bare;
+};
+
+/// Both drawers in turn, frame by frame, so that whatever else the machine does weighs on both alike.
+FrameFigures compareFrames(int sprites, int frames) {
+    const std::string assets = test::assetFolder();
+    const Pasture pasture(assets, sprites);
+    const auto engine = engineDrawer(pasture, assets);
+    const auto bare = bareDrawer(pasture, assets);
+    for (int frame = 0; frame < kWarmUp; ++frame) {
+        engine->frame();
+        bare->frame();
+    }
+    Timings engineTimes;
+    Timings bareTimes;
+    for (int frame = 0; frame < frames; ++frame) {
+        engineTimes.time([&] { engine->frame(); });
+        bareTimes.time([&] { bare->frame(); });
+    }
+    if (const char* folder = std::getenv("TUFFLO_SCREENSHOTS")) {
+        engine->save(fmt::format("{}/bench-engine-{}.png", folder, sprites));
+        bare->save(fmt::format("{}/bench-bare-{}.png", folder, sprites));
+    }
+    return {engineTimes.median(), bareTimes.median()};
+}
+
+void printFrame(int sprites, const FrameFigures& figures) {
+    std::printf("%-44s %8.2f ms %8.2f ms   frame/bare %.2f\n",
+                fmt::format("frame, {} sprites, 200 particles", sprites).c_str(), figures.engine,
+                figures.bare, figures.engine / figures.bare);
+}
+
+}  // namespace
+}  // namespace tufflo::bench
+
+int main() {
+    using namespace tufflo::bench;
+    if (TTF_Init() != 0) return 1;
+    std::printf("%-44s %11s %11s\n", "", "engine", "bare SDL");
+    const FrameFigures few = compareFrames(300, frameCount(300));
+    printFrame(300, few);
+    const FrameFigures many = compareFrames(2000, frameCount(60));
+    printFrame(2000, many);
+
+    const StepFigures rescue = rescueSteps(300, frameCount(300));
+    std::printf("%-44s %8.3f ms %11s   step/bare %.1f%%\n",
+                fmt::format("rescue step, {} creatures, not drawn", rescue.creatures).c_str(),
+                rescue.milliseconds, "", 100 * rescue.milliseconds / few.bare);
+    std::printf("%-44s %8ld\n", "allocations in those steps", rescue.allocations);
+    std::printf("%-44s %8d\n", "pictures decoded in 90 s of rescue waves",
+                picturesDecodedInPlay(std::chrono::seconds(90)));
+    std::printf("%-44s %8ld\n", "allocations, climbing 30 tiles, drawn", climbAllocations(30));
+    std::printf("%-44s %8ld\n", "allocations, flying through 3 gates, drawn", flapAllocations(3));
+    TTF_Quit();
+}
