@@ -52,15 +52,18 @@ public:
         SDL_FreeSurface(surface_);
     }
 
-    void frame() override {
+    void frame(bool drawn) override {
         ++frames_;
+        walk();
+        blow();
+        if (frames_ % 30 == 0) showScore();
+        if (!drawn) return;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         drawTiles(pasture_.tiles[0]);
         drawTiles(pasture_.tiles[1]);
         drawSheep();
         drawWool();
-        if (frames_ % 30 == 0) showScore();
         const SDL_Rect corner{static_cast<int>(kOutputPixels.x) - 16 - scoreSize_.x, 8, scoreSize_.x,
                               scoreSize_.y};
         SDL_RenderCopy(renderer_, score_, nullptr, &corner);
@@ -123,12 +126,15 @@ private:
         }
     }
 
-    void drawSheep() {
-        const float half = kSpritePixels / 2;
+    void walk() {
         for (Step& step : walkers_) {
             step.place.x -= step.speed;
-            if (step.place.x < -half) step.place.x += pasture_.wrapWidth * kPixelScale;
+            if (step.place.x < -kSpritePixels / 2) step.place.x += pasture_.wrapWidth * kPixelScale;
         }
+    }
+
+    void drawSheep() {
+        const float half = kSpritePixels / 2;
         std::iota(order_.begin(), order_.end(), 0);
         std::stable_sort(order_.begin(), order_.end(),
                          [&](int a, int b) { return walkers_[a].place.y < walkers_[b].place.y; });
@@ -151,13 +157,18 @@ private:
         speck = {{along, kOutputPixels.y / 2}, way * perFrame, 0, random(ParkEffect::wool(1).count) - 1};
     }
 
+    void blow() {
+        for (Speck& speck : specks_) {
+            speck.age += static_cast<float>(kFrameTime.count());
+            if (speck.age >= static_cast<float>(kParticleLife.count())) rebirth(speck, random_);
+            speck.place += speck.velocity;
+        }
+    }
+
     void drawWool() {
         const FrameRun tufts = ParkEffect::wool(1);
         const float life = static_cast<float>(kParticleLife.count());
-        for (Speck& speck : specks_) {
-            speck.age += static_cast<float>(kFrameTime.count());
-            if (speck.age >= life) rebirth(speck, random_);
-            speck.place += speck.velocity;
+        for (const Speck& speck : specks_) {
             const SheetFrame frame = tufts[speck.picture];
             const SDL_Rect source{frame.left() * 2, frame.top() * 2, frame.width * 2, frame.height * 2};
             const SDL_Rect place{static_cast<int>(speck.place.x) - frame.width,

@@ -10,8 +10,8 @@ namespace tufflo::bench {
 class Drawer {
 public:
     virtual ~Drawer() = default;
-    /// Moves everything on by one frame, draws it and waits until the pixels are there.
-    virtual void frame() = 0;
+    /// Moves everything on by one frame, draws it unless told not to, and waits until the pixels are there.
+    virtual void frame(bool drawn = true) = 0;
     /// Writes what the last frame showed.
     virtual void save(const std::string& path) = 0;
 };

@@ -34,15 +34,17 @@ public:
         score_.position = Vec2{screen().DR, screen().DT} + Vec2{-8, 4};
     }
 
-    void frame() override {
+    void frame(bool drawn) override {
         stage_.timeline().advance(kFrameTime);
         stage_.onFrame.emit();
         for (std::size_t index = 0; index < sheep_.size(); ++index)
             walk(*sheep_[index], pasture_.walkers[index]);
         map_.update();
         if (++frames_ % 30 == 0) score_.setNumber(frames_ / 30);
-        stage_.draw();
-        SDL_RenderPresent(&canvas_.renderer());
+        if (drawn) {
+            stage_.draw();
+            SDL_RenderPresent(&canvas_.renderer());
+        }
         stage_.freeRemoved();
     }
 

@@ -12,6 +12,7 @@
 namespace tufflo::bench {
 namespace {
 
+/// Until the particles are as many as they stay; only the last frame of it is drawn.
 constexpr int kWarmUp = 150;
 
 int frameCount(int usual) {
@@ -30,9 +31,9 @@ FrameFigures compareFrames(int sprites, int frames) {
     const Pasture pasture(assets, sprites);
     const auto engine = engineDrawer(pasture, assets);
     const auto bare = bareDrawer(pasture, assets);
-    for (int frame = 0; frame < kWarmUp; ++frame) {
-        engine->frame();
-        bare->frame();
+    for (int frame = 1; frame <= kWarmUp; ++frame) {
+        engine->frame(frame == kWarmUp);
+        bare->frame(frame == kWarmUp);
     }
     Timings engineTimes;
     Timings bareTimes;
@@ -70,8 +71,10 @@ int main() {
                 fmt::format("rescue step, {} creatures, not drawn", rescue.creatures).c_str(),
                 rescue.milliseconds, "", 100 * rescue.milliseconds / few.bare);
     std::printf("%-44s %8ld\n", "allocations in those steps", rescue.allocations);
-    std::printf("%-44s %8d\n", "pictures decoded in 90 s of rescue waves",
-                picturesDecodedInPlay(std::chrono::seconds(90)));
+    constexpr std::chrono::seconds kWaves{30};
+    std::printf("%-44s %8d\n",
+                fmt::format("pictures decoded in {} s of rescue waves", kWaves.count()).c_str(),
+                picturesDecodedInPlay(kWaves));
     std::printf("%-44s %8ld\n", "allocations, climbing 30 tiles, drawn", climbAllocations(30));
     std::printf("%-44s %8ld\n", "allocations, flying through 3 gates, drawn", flapAllocations(3));
     TTF_Quit();
