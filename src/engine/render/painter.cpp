@@ -95,8 +95,21 @@ const Texture& Painter::mirrorOf(const Texture& texture) {
     SDL_GetTextureScaleMode(texture.sdl(), &filter);
     SDL_SetTextureScaleMode(mirror->sdl(), filter);
     SDL_SetRenderTarget(&renderer_, mirror->sdl());
+    // Made whole, whatever the clip of the picture being drawn.
+    SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopyEx(&renderer_, texture.sdl(), nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    // Drawn as the mirrored quads themselves once were, in white: SDL's own flipped copy came out faded in a
+    // crowded rescue game on the software renderer.
+    const std::array<Vertex, 4> corners{Vertex{{0, 0}, {255, 255, 255, 255}, {1, 0}},
+                                        Vertex{{size.x, 0}, {255, 255, 255, 255}, {0, 0}},
+                                        Vertex{{size.x, size.y}, {255, 255, 255, 255}, {0, 1}},
+                                        Vertex{{0, size.y}, {255, 255, 255, 255}, {1, 1}}};
+    constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(&renderer_, texture.sdl(), &corners[0].position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(corners[0].color), kStride, &corners[0].texel.x,
+                          kStride, static_cast<int>(corners.size()), kTriangles.data(),
+                          static_cast<int>(kTriangles.size()), sizeof(int));
     setTarget(target_);
     setClip(clip_);
     texture.keepMirror(std::move(mirror));
