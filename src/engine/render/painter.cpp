@@ -87,31 +87,20 @@ void Painter::draw(const Region& region, const Placement& placement, Blend blend
 
 const Texture& Painter::mirrorOf(const Texture& texture) {
     if (const Texture* made = texture.mirror()) return *made;
-    flush();
     const Vec2 size = texture.pixelSize();
     auto mirror = std::make_unique<Texture>(renderer_, static_cast<int>(size.x), static_cast<int>(size.y),
                                             texture.density(), Texture::Use::target);
     SDL_ScaleMode filter = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture.sdl(), &filter);
     SDL_SetTextureScaleMode(mirror->sdl(), filter);
-    SDL_SetRenderTarget(&renderer_, mirror->sdl());
-    // Made whole, whatever the clip of the picture being drawn.
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
-    // Drawn as the mirrored quads themselves once were, in white: SDL's own flipped copy came out faded in a
-    // crowded rescue game on the software renderer.
-    const std::array<Vertex, 4> corners{Vertex{{0, 0}, {255, 255, 255, 255}, {1, 0}},
-                                        Vertex{{size.x, 0}, {255, 255, 255, 255}, {0, 0}},
-                                        Vertex{{size.x, size.y}, {255, 255, 255, 255}, {0, 1}},
-                                        Vertex{{0, size.y}, {255, 255, 255, 255}, {1, 1}}};
-    constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
-    constexpr int kStride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(&renderer_, texture.sdl(), &corners[0].position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(corners[0].color), kStride, &corners[0].texel.x,
-                          kStride, static_cast<int>(corners.size()), kTriangles.data(),
-                          static_cast<int>(kTriangles.size()), sizeof(int));
-    setTarget(target_);
-    setClip(clip_);
+    // Once, as a quad of our own whose texels run right to left, unblended. On the software renderer SDL's
+    // own flipped copy came out faded in a crowded rescue game, and a whole-texture quad turned over by its
+    // corners came out unturned.
+    const Rect whole = Rect::at({}, size);
+    onto(mirror.get(), whole, kClear, [&] {
+        use(&texture, Blend::none);
+        addQuad(whole, Transform::of({}), {1, 0, 0, 1}, kWhite);
+    });
     texture.keepMirror(std::move(mirror));
     return *texture.mirror();
 }
