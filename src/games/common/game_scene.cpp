@@ -2,9 +2,9 @@
 
 namespace tufflo {
 
-GameScene::GameScene(Stage& stage, GameFamily& family)
+GameScene::GameScene(Stage& stage, GameFamily& family, SceneName name)
     : Scene(stage), kit(family.kit), services(family.services), settings(kit.settings), screen(kit.screen) {
-    settings.gpscene = kit.engine.scenes.currentName();
+    if (name == SceneName::recorded) settings.gpscene = kit.engine.scenes.currentName();
 }
 
 void GameScene::destroy() {

@@ -5,10 +5,15 @@
 
 namespace tufflo {
 
-/// A scene of any game. It records itself as `gpscene`, and takes the banner away when it goes.
+/// Whether a scene writes its name into `gpscene`, where the relay finds the scene to build afresh. The
+/// monkey games' menus, shop and results leave it to the play scene they lead to or came from.
+enum class SceneName { recorded, unrecorded };
+
+/// A scene of any game. It records itself as `gpscene` unless told not to, and takes the banner away when it
+/// goes.
 class GameScene : public Scene {
 public:
-    GameScene(Stage& stage, GameFamily& family);
+    GameScene(Stage& stage, GameFamily& family, SceneName name = SceneName::recorded);
 
     /// Also saves the status store.
     void destroy() override;

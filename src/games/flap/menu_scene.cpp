@@ -12,7 +12,7 @@
 
 namespace tufflo::flap {
 
-MenuScene::MenuScene(Stage& stage, GameFamily& family) : GameScene(stage, family) {
+MenuScene::MenuScene(Stage& stage, GameFamily& family) : GameScene(stage, family, SceneName::unrecorded) {
     // A tall screen has room to keep the name clear of the daily reward's title.
     const float drop = -screen.DT * 0.75f;
     newZGBG(kit, *this);

@@ -38,7 +38,7 @@ void BareMenuScene::addBoardButtonAndOverlay() {
     kit.overlay.newUI(*this, OverlayMode::menu);
 }
 
-MenuScene::MenuScene(Stage& stage, Climb& climb) : BareMenuScene(stage, climb) {
+MenuScene::MenuScene(Stage& stage, Climb& climb) : BareMenuScene(stage, climb, SceneName::unrecorded) {
     kit.meter.initFPS();
     settings.bgwld = 1;
     newZSclBG(kit, *this, Backdrop::kDrift);

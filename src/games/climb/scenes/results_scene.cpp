@@ -12,7 +12,8 @@
 
 namespace tufflo::climb {
 
-BareResultsScene::BareResultsScene(Stage& stage, GameFamily& family) : GameScene(stage, family) {
+BareResultsScene::BareResultsScene(Stage& stage, GameFamily& family)
+    : GameScene(stage, family, SceneName::unrecorded) {
     services.ads.showRandomBannerAd(BannerPosition::top);
     services.ads.showRandomPopupAd(AdRequest::show);
 }

@@ -25,7 +25,7 @@ constexpr int kFramesPerClink = 3;
 }  // namespace
 
 ShopScene::ShopScene(Stage& stage, GameFamily& family, const ShopOptions& options)
-    : GameScene(stage, family),
+    : GameScene(stage, family, SceneName::unrecorded),
       options_(options),
       shop_(settings, kit.ggs,
             {.editionLimits = options.editionLimits, .allOwned = kit.switches.isOn(DEBUG_ZG_AllPartsON)}) {
