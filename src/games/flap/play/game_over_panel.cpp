@@ -1,5 +1,7 @@
 #include "games/flap/play/game_over_panel.h"
 
+#include <functional>
+
 #include "frames/flap.h"
 #include "frames/theme.h"
 #include "games/flap/flap_data.h"
@@ -14,7 +16,7 @@ using Layout = FlapPanelLayout;
 constexpr float kNumberSize = 20;
 constexpr float kTitleAboveCentre = 150;
 constexpr float kTitleSlide = 120;
-constexpr float kBoardRise = 30;
+constexpr float kRise = 30;
 constexpr Millis kTimePerPoint = 4 * kFrameTime;
 
 /// Where the two pairs of buttons stand; the free edition keeps them clear of a banner at the bottom.
@@ -29,13 +31,12 @@ constexpr Vec2 at(Layout::Spot spot) {
     return {spot.x, spot.y};
 }
 
-Group& addBoard(Kit& kit, Group& parent) {
-    Group& board = parent.addAt<Group>(kit.screen.centre() + Vec2{0, kBoardRise});
-    genImageKBL(kit, board, FlapInterface::gameOverPanel);
-    addLabel(kit, board, "Medal", 23, at(Layout::medalLabel));
-    addLabel(kit, board, "Score", 16, at(Layout::scoreLabel));
-    addLabel(kit, board, "Best", 16, at(Layout::bestLabel));
-    return board;
+/// Comes up from below into its place, fading in.
+void riseIn(Node& node, std::function<void()> then = {}) {
+    const float y = node.position.y;
+    node.position.y += kRise;
+    node.alpha = 0;
+    node.tween({.time = 200ms, .delay = 200ms, .y = y, .alpha = 1, .onComplete = std::move(then)});
 }
 
 }  // namespace
@@ -45,27 +46,31 @@ GameOverPanel::GameOverPanel(Stage& stage, Kit& kit, Services& services, const F
       kit_(kit),
       services_(services),
       record_(record),
-      board_(addBoard(kit, *this)),
+      board_(addAt<Group>(kit.screen.centre())),
+      frame_(genImageKBL(kit, board_, FlapInterface::gameOverPanel)),
       counter_(addLabel(kit, board_, "0", kNumberSize, at(Layout::score))),
       best_(addLabel(kit, board_, std::to_string(record.bestBefore), kNumberSize, at(Layout::best))),
       newBest_(addLabel(kit, board_, "NEW", 8, at(Layout::newLabel))) {
     newBest_.setFill(convertRGB(255, 210, 63));
     newBest_.visible = false;
+    addLabel(kit, board_, "Medal", 23, at(Layout::medalLabel));
+    addLabel(kit, board_, "Score", 16, at(Layout::scoreLabel));
+    addLabel(kit, board_, "Best", 16, at(Layout::bestLabel));
     addTitle();
     addPayout();
     if (record.isNewBest()) kit.play(Sfx::applause);
 
-    const auto startCounting = [this] { counting_ = every(kTimePerPoint, [this] { count(); }); };
-    board_.alpha = 0;
-    board_.tween(
-        {.time = 200ms, .delay = 200ms, .y = kit.screen.DCY, .alpha = 1, .onComplete = startCounting});
+    // The labels, the medal and the payout stand in their places from the start.
+    riseIn(counter_);
+    riseIn(best_);
+    riseIn(frame_, [this] { counting_ = every(kTimePerPoint, [this] { count(); }); });
 }
 
 void GameOverPanel::addTitle() {
     const float y = kit_.screen.DCY - kTitleAboveCentre;
     Image& title = genTitle(kit_, *this, TitleKind::gameover, {kit_.screen.DCX, y - kTitleSlide});
     title.alpha = 0;
-    title.tween({.time = 600ms, .easing = easing::outQuad, .y = y, .alpha = 1});
+    title.tween({.time = 600ms, .y = y, .alpha = 1});
 }
 
 void GameOverPanel::addPayout() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/image.h"
 #include "engine/display/text.h"
 #include "games/flap/play/flight_record.h"
 
@@ -20,6 +21,7 @@ private:
     Services& services_;
     FlightRecord record_;
     Group& board_;
+    Image& frame_;
     Text& counter_;
     Text& best_;
     Text& newBest_;
