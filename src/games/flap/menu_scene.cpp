@@ -11,6 +11,12 @@
 #include "kit/name_field.h"
 
 namespace tufflo::flap {
+namespace {
+
+/// Between the leaderboard button and the corner of the screen.
+constexpr float kCornerMargin = 4;
+
+}  // namespace
 
 MenuScene::MenuScene(Stage& stage, GameFamily& family) : GameScene(stage, family, SceneName::unrecorded) {
     // A tall screen has room to keep the name clear of the daily reward's title.
@@ -19,11 +25,10 @@ MenuScene::MenuScene(Stage& stage, GameFamily& family) : GameScene(stage, family
     addLogo({screen.DCX, 72 + screen.DT / 4});
     addNameField(kit, *this, {screen.DCX, 162 + drop}, 32);
     addPlayButtons({screen.DCX, screen.DCY + drop});
-    genButtonKBL(kit, *this, ThemeButton::leaderboard, {screen.DL + 46, screen.DB - 40}, [this] {
-        kit.crossFadeTo(settings.scnldb);
-    }).setScale(0.75f);
-
-    if (!isPlus(kit.switches)) addFullVersionLink({screen.DCX - 6, screen.DB - 30});
+    // At its full size the leaderboard button would lie under the full version's link.
+    const bool linksFullVersion =
+        !isPlus(kit.switches) && addFullVersionLink({screen.DCX - 6, screen.DB - 30});
+    addBoardButton(linksFullVersion ? 0.75f : 1);
     if ((settings.showrate && !kit.ggs.ratedone) || kit.switches.isOn(DEBUG_ShowRate)) {
         settings.showrate = false;
         addRatingOffer({screen.DR - 49, screen.DB - 80});
@@ -81,11 +86,21 @@ void MenuScene::addRatingOffer(Vec2 place) {
     });
 }
 
-void MenuScene::addFullVersionLink(Vec2 place) {
-    if (settings.devplf == Platform::android || settings.lnk_plus.empty()) return;
+bool MenuScene::addFullVersionLink(Vec2 place) {
+    if (settings.devplf == Platform::android || settings.lnk_plus.empty()) return false;
     genImageKBL(kit, *this, FlapInterface::fullVersionPicture, place - Vec2{0, 74}).setScale(0.75f);
     genButtonKBL(kit, *this, FlapInterface::fullVersionButton, place,
                  [this] { kit.openLink(settings.lnk_plus.front()); });
+    return true;
+}
+
+void MenuScene::addBoardButton(float scale) {
+    const SheetFrame& frame = ThemeButton::leaderboard;
+    const Vec2 corner{screen.DL + kCornerMargin, screen.DB - kCornerMargin};
+    const Vec2 half = Vec2{static_cast<float>(frame.width), -static_cast<float>(frame.height)} * (scale / 2);
+    genButtonKBL(kit, *this, frame, corner + half, [this] {
+        kit.crossFadeTo(settings.scnldb);
+    }).setScale(scale);
 }
 
 }  // namespace tufflo::flap

@@ -16,7 +16,9 @@ private:
     void addPlayButtons(Vec2 centre);
     void addDifficultyButton(Vec2 place);
     void addRatingOffer(Vec2 place);
-    void addFullVersionLink(Vec2 place);
+    /// Answers whether the link is shown: not on Android, nor where no paid edition is sold.
+    bool addFullVersionLink(Vec2 place);
+    void addBoardButton(float scale);
 };
 
 }  // namespace tufflo::flap
