@@ -21,7 +21,6 @@ constexpr Vec2 kCameraOffset{0, -40};
 
 constexpr float kControlInset = 64;
 constexpr Vec2 kJumpButtonSize{125, 125};
-constexpr std::array<Vec2, 3> kJumpArrow{{{0, -20}, {24, 16}, {-24, 16}}};
 /// How often in a second the read-out is refreshed, at either frame rate.
 constexpr int kReadOutRate = 30;
 
@@ -69,7 +68,6 @@ void PlayScene::addControls(Group& overlay) {
 
     Node& button = controls.addAt<Rectangle>(places.bottomRight(), kJumpButtonSize, kJumpColor);
     button.alpha = 0.6f;
-    controls.addAt<Polygon>(button.position, std::vector(kJumpArrow.begin(), kJumpArrow.end())).alpha = 0.7f;
     button.onTouch = [this, &button](const Touch& touch) { return jumpTouch(button, touch); };
 
     Node& pad = controls.addAt<Image>({places.left, places.bottom}, QuestPicture::directionPad.file);
