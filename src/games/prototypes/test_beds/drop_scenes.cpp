@@ -23,14 +23,14 @@ void drop(World& physics, Group& parent, const PictureFile& picture) {
     physics.addBody(falling, {.density = 1, .friction = kFriction, .bounce = 0.3f});
 }
 
-/// A grey backdrop, and grass that has the point `anchor` of it on the content's bottom left corner.
+/// A grey backdrop, and grass that has the point `anchor` of it on the content's bottom left corner. The
+/// grass keeps its own size; the ground under it is as wide as the content.
 void addGround(OlderScene& scene, Vec2 anchor) {
     const ScreenMetrics& screen = scene.screen;
     scene.view.addAt<Rectangle>(screen.centre(), Vec2{screen.DCW, screen.DCH}, kGrey);
 
     Image& grass = scene.view.addAt<Image>({0, screen.DCH}, Pictures::grass.file);
     grass.anchor = anchor;
-    grass.setSize({screen.DCW, Pictures::grass.height});
     scene.physics.addBody(grass, {.type = BodyType::fixed,
                                   .shape = Rect::around(grass.bounds().centre(), {screen.DCW, kGroundHeight}),
                                   .friction = kFriction});

@@ -62,7 +62,7 @@ void LevelScene::moveTaggedSprites() {
 
 std::array<Text*, 4> LevelScene::addReadOut() {
     auto addLine = [this, y = screen.DT + 4](std::string_view text) mutable {
-        Text& line = view.addAt<Text>({screen.DCW - 8, y}, text, kit.embossed(kTextSize));
+        Text& line = view.addAt<Text>({screen.DCW - 8, y}, text, TextStyle{.size = kTextSize});
         line.anchor = {1, 0};
         y += kTextSize;
         return &line;
