@@ -94,6 +94,16 @@ TEST(Overlay, TheDebugButtonClearsTheLevelAndNextRebuildsIt) {
     EXPECT_FALSE(game.settings().lvdone);
 }
 
+TEST(Overlay, ARestartBeforeAnyGameRebuildsTheSceneItCameFrom) {
+    BlankGame game({.DEBUG_ON = true, .debug = {DEBUG_ClearFail}});
+    game.settings().gpscene.clear();
+    game.tap(*game.imagesOf(ThemeButton::debugResult).front());
+    game.runFor(100ms);
+    game.tapButton(ThemeButton::restart);
+    game.awaitScene();
+    EXPECT_EQ(game.timesBuilt, 2);
+}
+
 struct Build {
     const char* mode;
     int edition;

@@ -10,7 +10,11 @@ RelayScene::RelayScene(Stage& stage, Kit& kit) : Scene(stage) {
                     TextStyle{.size = 32, .fill = {1, 0, 0}, .align = Align::right, .width = 280});
     }
     kit.overlay.resumeGame();
-    kit.engine.scenes.gotoScene(kit.settings.gpscene);
+    // Menus leave `gpscene` alone, so a restart asked for before any game has run rebuilds the scene it came
+    // from.
+    const std::string& next =
+        kit.settings.gpscene.empty() ? kit.engine.scenes.previousName() : kit.settings.gpscene;
+    kit.engine.scenes.gotoScene(next);
 }
 
 }  // namespace tufflo
