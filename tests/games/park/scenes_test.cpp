@@ -3,8 +3,8 @@
 #include "frames/park_interface.h"
 #include "frames/theme.h"
 #include "games/park/park.h"
+#include "games/park/park_game.h"
 #include "state/player_records.h"
-#include "support/driver.h"
 
 namespace tufflo::test {
 namespace {
@@ -156,6 +156,31 @@ TEST_P(ParkScreens, LeadFromOneToTheNext) {
     EXPECT_LT(heightOfBolt(), before - 100);
     EXPECT_TRUE(paid.shows(ParkInterface::lock));
     EXPECT_EQ(paid.sceneName(), paid.kit().settings.scnmnu);
+}
+
+TEST_P(ParkScreens, CueTheStartInSightAndClearOfTheCounters) {
+    // The swipe hint is a cross of four arrows that reach the edges of its frame.
+    constexpr Vec2 kArm{118, 28};
+    for (const char* code : {"TPrd", "TChs", "TJog", "TSpr", "TBlt"}) {
+        ParkGame game({.APP_MODE = code}, {.screenShape = GetParam()});
+        game.closeTutorial();
+        game.runFor(1s);
+        game.screenshot(fmt::format("park-start-{}-{}x{}", code, GetParam().x, GetParam().y));
+
+        const Rect cue = game.findText("Swipe to start!")->screenBounds();
+        const Vec2 hint = game.find(ParkInterface::swipeHint).screenBounds().centre();
+        const std::array<Rect, 2> arrows{Rect::around(hint, kArm), Rect::around(hint, {kArm.y, kArm.x})};
+        const Rect whole = cue.united(arrows[0]).united(arrows[1]);
+        EXPECT_EQ(whole.intersected(game.screen().visible()), whole) << code;
+        const park::Hud& hud = game.field().hud;
+        std::vector<std::pair<std::string, Rect>> others{{"the cue", cue}};
+        for (const Text* counter : {&hud.textTime, &hud.textScore, &hud.textInd1}) {
+            if (counter->visible) others.emplace_back(counter->text(), counter->screenBounds().grown(-1));
+        }
+        for (const auto& [name, bounds] : others) {
+            for (const Rect& arrow : arrows) EXPECT_FALSE(bounds.overlaps(arrow)) << code << ": " << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, ParkScreens,

@@ -22,9 +22,11 @@ constexpr Vec2 kSmall{0.25, 0.25};
 constexpr float kFaint = 0.85f;
 
 constexpr Millis kStartSlide = 750ms;
-// From the middle: the hint's arrows keep clear of the text, and of the clock on a narrow screen.
-constexpr Vec2 kStartOffset{-32, 0};
-constexpr Vec2 kHintOffset{148, 0};
+constexpr float kStartAboveCentre = 60;
+// From the middle. The hint's arrows reach the edges of its frame: 160 to the right of a centred text, they
+// would cover the text's end, and the clock on a narrow screen.
+constexpr float kStartOffset = -32;
+constexpr float kHintOffset = 148;
 /// Far enough beyond an edge of the screen to hide the widest and the tallest of the texts.
 constexpr float kOutOfSight = 260;
 
@@ -120,11 +122,11 @@ void Hud::flyBonus(int points, Vec2 player, std::function<void()> onArrival) {
 }
 
 void Hud::showStart() {
-    const auto slideIn = [&](Node& node, Vec2 offset) {
-        const Vec2 place = stage().screen().centre() - Vec2{0, 60} + offset;
+    const auto slideIn = [&](Node& node, float offset) {
+        const Vec2 place = stage().screen().centre() + Vec2{offset, -kStartAboveCentre};
         node.visible = true;
-        node.position = {stage().screen().DL - kOutOfSight + offset.x, place.y};
-        return node.tween({.time = kStartSlide, .easing = easing::outQuad, .position = place});
+        node.position = {stage().screen().DL - kOutOfSight + offset, place.y};
+        return node.tween({.time = kStartSlide, .position = place});
     };
     startSliding_ = {slideIn(textStart, kStartOffset), slideIn(imgStart, kHintOffset)};
 }

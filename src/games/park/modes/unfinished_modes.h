@@ -2,7 +2,7 @@
 
 #include "games/park/modes/runner/sprint_mode.h"
 
-// The modes that no menu offers yet.
+// The modes that no menu offers yet. None of them shows a cue to start: a swipe starts them all the same.
 
 namespace tufflo::park {
 
@@ -13,6 +13,7 @@ public:
 
     using Mode::Mode;
 
+    void cueStart() override {}
     void update() override {}
 };
 
@@ -34,6 +35,8 @@ public:
     }();
 
     using SprintMode::SprintMode;
+
+    void cueStart() override {}
 };
 
 }  // namespace tufflo::park
