@@ -62,8 +62,9 @@ void SprintMode::arrangeHud() {
     hud.textInd1.anchor = {1, 0.5};
     hud.textInd1.position = {hud.textTime.position.x + 40, screen.DT + 34};
     hud.textInd1.visible = true;
+    hud.textInd1.setText("th");
     hud.textScore.setNumber(SprintRule::Time);
-    showPlace();
+    hud.textTime.setNumber(field_.state.curScore);
 }
 
 void SprintMode::cueStart() {
