@@ -136,7 +136,7 @@ void BoltMode::streamTrack() {
     if (pastGoal < 0) terrain.editTilesByProps(Removal::grass, Ratio::Grass, *column);
     terrain.editTilesByProps(Removal::whereRandom, Ratio::Prop, *column);
     respawnAtMarkers(field_, kWolfLair, Ratio::Wolf + Ratio::WolfAdd * (stream.curSection - 1), *column);
-    stream.decorate(*column, 0.3);
+    stream.finish(*column, 0.3);
 }
 
 bool BoltMode::passesSolidCells(const Creature& mover) const {

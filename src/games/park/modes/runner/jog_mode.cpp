@@ -50,7 +50,7 @@ void JogMode::streamTrack() {
     if (!column) return;
     field_.terrain.editTilesByProps(Removal::whereRandom, propRemoval_, *column);
     field_.terrain.editTilesByProps(Removal::grass, 1, *column);
-    stream.decorate(*column, 0.1);
+    stream.finish(*column, 0.1);
 }
 
 }  // namespace tufflo::park

@@ -83,22 +83,23 @@ std::optional<CellRange> TrackStream::advance(std::string_view area, int width) 
     const auto columnOf = [this](int x) { return CellRange{{x, 1}, {x, field_.height()}}; };
     const int source = (runner_.cell().x - 1) % width + 1;
     field_.terrain.appendArea(kAreaSet, area, {.to = {target, 1}, .from = columnOf(source)});
-    keepGuestsClear(target);
     return columnOf(target);
 }
 
-/// The monkeys stand in a lane, lap after lap, and must not hide what a runner has to dodge.
-void TrackStream::keepGuestsClear(int column) {
-    for (Creature& guest : field_.monkeys) {
-        if (guest.cell().x != column) continue;
-        guest.visible = std::ranges::all_of(std::array{Layer::props, Layer::spawns}, [&](int layer) {
-            return field_.map.tileAt(guest.cell(), layer) == 0;
-        });
-    }
+void TrackStream::finish(const CellRange& column, double decorProbability) {
+    field_.terrain.scatterDecor(decorProbability, column.shrunk({0, 2}), {});
+    keepGuestsClear(column);
 }
 
-void TrackStream::decorate(const CellRange& column, double probability) {
-    field_.terrain.scatterDecor(probability, column.shrunk({0, 2}), {});
+/// The monkeys stand in a lane, lap after lap, and are drawn over the props and the scenery: one would hide
+/// an obstacle that the runner has to dodge. Wolves are drawn in front of them.
+void TrackStream::keepGuestsClear(const CellRange& column) {
+    for (Creature& guest : field_.monkeys) {
+        if (!column.contains(guest.cell())) continue;
+        guest.visible = std::ranges::none_of(std::array{Layer::props, Layer::scenery}, [&](int layer) {
+            return field_.terrain.isSolid(guest.cell(), layer);
+        });
+    }
 }
 
 }  // namespace tufflo::park

@@ -56,11 +56,11 @@ public:
     /// The same from a named area that is so many columns wide.
     std::optional<CellRange> advance(std::string_view area, int width);
 
-    /// Strews a column that has just been rewritten.
-    void decorate(const CellRange& column, double probability);
+    /// Strews a column that has been rewritten and cleared, as its last touch.
+    void finish(const CellRange& column, double decorProbability);
 
 private:
-    void keepGuestsClear(int column);
+    void keepGuestsClear(const CellRange& column);
 
     Field& field_;
     const Creature& runner_;
