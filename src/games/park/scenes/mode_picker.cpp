@@ -11,13 +11,21 @@ namespace {
 
 constexpr int kTilesInRow = 3;
 constexpr float kTileSide = 128;
+/// From the top left corner of the view.
 constexpr Vec2 kFirstTile{72, 96};
-constexpr Color kLockedTint{0.55, 0.55, 0.55};
+constexpr float kContentHeight = 1600;
 
-/// Lays the backing of a tile, counted from 0, and answers its place.
-Vec2 addBacking(Kit& kit, Group& tiles, int index) {
+/// The picture of a tile, counted from 0: a mode's, and after the last mode the one that is still to come.
+SheetFrame pictureOf(int index) {
+    return index < ParkInterface::modeTiles.count ? ParkInterface::modeTiles[index]
+                                                  : ParkInterface::comingSoonTile;
+}
+
+/// Lays a tile, counted from 0, as a button on its backing, and answers its place.
+Vec2 addTile(Kit& kit, Group& tiles, int index, SheetButton::Action pick = {}) {
     const Vec2 place = kFirstTile + Vec2{index % kTilesInRow, index / kTilesInRow} * kTileSide;
     genImageKBL(kit, tiles, ParkInterface::tileBacking, place);
+    genButtonKBL(kit, tiles, pictureOf(index), place, std::move(pick));
     return place;
 }
 
@@ -29,22 +37,21 @@ ModePicker::ModePicker(Stage& stage, Park& park) : Group(stage) {
     genLayerBlack(*this);
     genImageKBL(kit, *this, ParkInterface::scrollHint, {screen.DR - 40, screen.DCY});
 
-    // It scrolls as far as the tiles reach, so that they cannot be lost from sight.
-    auto& view = addAt<ScrollView>(
-        screen.centre(), ScrollOptions{.size = screen.visible().size(), .insetAfter = 60, .friction = 0.74f});
-    auto& tiles = view.content().addAt<Group>({-screen.OX, 0});
+    auto& view = addAt<ScrollView>(screen.centre(), ScrollOptions{.size = screen.visible().size(),
+                                                                  .contentLength = kContentHeight,
+                                                                  .insetAfter = 60,
+                                                                  .friction = 0.74f});
+    Group& tiles = view.content();
 
     const int modes = kit.settings.ldb_lldbs;
     for (int index = 0; index < modes; ++index) {
-        genButtonKBL(kit, tiles, ParkInterface::modeTiles[index], addBacking(kit, tiles, index),
-                     [&park, index] {
-                         park.chooseMode(kModesByBoard[index]);
-                         park.kit.crossFadeTo(park.kit.settings.scngp);
-                     });
+        addTile(kit, tiles, index, [&park, index] {
+            park.chooseMode(kModesByBoard[index]);
+            park.kit.crossFadeTo(park.kit.settings.scngp);
+        });
     }
-    const Vec2 locked = addBacking(kit, tiles, modes);
-    genImageKBL(kit, tiles, ParkInterface::modeTiles[modes], locked).tint = kLockedTint;
-    genImageKBL(kit, tiles, ParkInterface::lock, locked + Vec2{0, 24});
+    const Vec2 last = addTile(kit, tiles, modes);
+    genImageKBL(kit, tiles, ParkInterface::lock, last + Vec2{0, 24});
 }
 
 }  // namespace tufflo::park

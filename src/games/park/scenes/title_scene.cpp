@@ -19,7 +19,11 @@ constexpr float kRoomBetweenTiles = 180;
 
 }  // namespace
 
-TitleScene::TitleScene(Stage& stage, Park& park) : GameScene(stage, park), park_(park), signs_(add<Group>()) {
+TitleScene::TitleScene(Stage& stage, Park& park)
+    : GameScene(stage, park),
+      park_(park),
+      signs_(add<Group>()),
+      nameField_(addNameField(kit, signs_, screen.centre() - Vec2{0, 48}, 32, kRoomBetweenTiles)) {
     park.chooseMode(park.gamemode);
     kit.meter.initFPS();
     watchMemory(kit, *this);
@@ -33,7 +37,7 @@ TitleScene::TitleScene(Stage& stage, Park& park) : GameScene(stage, park), park_
         addLabel(kit, signs_, "Best: " + plainNumber(park.hscore), 32, {screen.DCX + 20, screen.DB - 28});
         addStoreTiles();
     }
-    addNameField(kit, signs_, screen.centre() - Vec2{0, 48}, 32, kRoomBetweenTiles);
+    nameField_.toFront();
     kit.overlay.newUI(signs_, OverlayMode::menu);
 }
 
@@ -82,7 +86,7 @@ void TitleScene::addStoreTile(const SheetFrame& frame, float offset, std::size_t
 
 void TitleScene::play() {
     if (!kit.switches.isCollection()) return kit.crossFadeTo(settings.scngp);
-    signs_.visible = false;
+    nameField_.visible = false;
     add<ModePicker>(park_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/text_field.h"
 #include "games/common/game_scene.h"
 #include "games/park/park.h"
 
@@ -22,6 +23,7 @@ private:
 
     Park& park_;
     Group& signs_;  ///< all that stands in front of the map
+    TextField& nameField_;
 };
 
 }  // namespace tufflo::park
