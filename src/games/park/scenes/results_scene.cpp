@@ -59,8 +59,7 @@ void ResultsScene::addResult() {
     addLine("Best: " + plainNumber(park_.hscore), 32, 68);
 
     const SheetFrame portrait = ParkSprite::sheepPortrait(kSheepOfEdition.at(kit.switches.APP_PLUS));
-    addAt<Image>(screen.centre() - Vec2{0, 20}, kit.sheets.ofFamily(Park::gamemaster).cut(portrait))
-        .setScale(1.3f);
+    addAt<Image>(screen.centre() - Vec2{0, 20}, kit.sheets.ofFamily(Park::gamemaster).cut(portrait));
 }
 
 std::optional<std::string> ResultsScene::shareText() const {
