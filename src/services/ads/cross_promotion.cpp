@@ -5,7 +5,6 @@
 #include "kit/kit.h"
 #include "kit/lists.h"
 #include "kit/sheet_button.h"
-#include "services/ads/awning.h"
 
 namespace tufflo {
 namespace {
@@ -21,18 +20,14 @@ constexpr float kAppWallRowStep = 72;
 constexpr float kBannerInset = 24;
 constexpr float kBannerScale = 2 * kBannerInset / Promotion::banner.first.height;
 
-/// An overlay takes every touch to the end of its fade, so it must not look gone before it is.
-constexpr float lingering(float t) {
-    return t * t * t * t * t;
-}
-
 struct Placing {
     Vec2 place;
     float scale = 1;
 };
 
-/// The logo in landscape: at the top, in the room to the left of the promotions, which it may have to shrink
-/// to.
+/// The logo in landscape: at the top, in the room to the left of the promotions. Where that room is narrower
+/// than the logo at its size (a screen no wider than the content), the logo shrinks to it, since the
+/// promotions would otherwise cover its name.
 Placing cornerFor(const ScreenMetrics& screen, float scale) {
     constexpr float kMargin = 4;
     constexpr float kSide = Credits::makerLogo.width;
@@ -136,17 +131,12 @@ Group& CrossPromotion::openOverlay(const OverlayLook& look) {
 
     genLayerBlack(overlay, kDimness);
     const auto& [time, logo, caption] = look;
-    addAwning(overlay, kit_.screen.DT, logo.place.y + logo.scale * Credits::makerLogo.height / 2);
-    addAwning(overlay, kit_.screen.DB,
-              caption.place.y - caption.scale * Credits::promotionCaption.height / 2);
     genButtonKBL(kit_, overlay, Credits::makerLogo, logo.place, [this] {
         kit_.openLink(kit_.settings.lnk_hp);
     }).setScale(logo.scale);
     genImageKBL(kit_, overlay, Credits::promotionCaption, caption.place).setScale(caption.scale);
 
-    overlay.tween({.time = kFadeTime, .delay = time, .easing = lingering, .alpha = 0, .onComplete = [&] {
-                       overlay.remove();
-                   }});
+    overlay.tween({.time = kFadeTime, .delay = time, .alpha = 0, .onComplete = [&] { overlay.remove(); }});
     return overlay;
 }
 
