@@ -6,6 +6,7 @@
 
 #include "engine/net/crypto.h"
 #include "engine/net/url.h"
+#include "services/social/oauth_base_string.h"
 
 namespace tufflo {
 namespace {
@@ -24,11 +25,8 @@ std::optional<Credentials> Credentials::readToken(std::string_view answer) {
 
 std::string signParameters(HttpMethod method, std::string_view url, Fields parameters,
                            std::string_view consumerSecret, std::string_view tokenSecret) {
-    std::ranges::sort(parameters, {}, [](const auto& parameter) {
-        return std::pair(percentEncode(parameter.first), percentEncode(parameter.second));
-    });
-    const std::string base = fmt::format("{}&{}&{}", method == HttpMethod::get ? "GET" : "POST",
-                                         percentEncode(url), percentEncode(encodeFields(parameters)));
+    sortParameters(parameters);
+    const std::string base = signatureBaseString(method, url, parameters);
     const std::string key = percentEncode(consumerSecret) + "&" + percentEncode(tokenSecret);
     parameters.emplace_back("oauth_signature", base64(hmacSha1(key, base)));
     return encodeFields(parameters);
@@ -62,7 +60,10 @@ void OAuth::makeRequest(HttpMethod method, const std::string& url, const Fields&
 
     const std::string signedText = signParameters(method, url, parameters, consumer.secret, token.secret);
     if (method == HttpMethod::get) {
-        rawGetRequest(url + "?" + signedText, std::move(completion));
+        const UrlParts parts(url);
+        const std::string query =
+            parts.query.empty() ? signedText : fmt::format("{}&{}", parts.query, signedText);
+        rawGetRequest(fmt::format("{}?{}", parts.address, query), std::move(completion));
     } else {
         rawPostRequest(url, signedText, std::move(completion));
     }

@@ -18,7 +18,8 @@ struct Credentials {
     static std::optional<Credentials> readToken(std::string_view answer);
 };
 
-/// The parameters, encoded and sorted, followed by their HMAC-SHA1 `oauth_signature`: a body or a query.
+/// The parameters, encoded and sorted, followed by their HMAC-SHA1 `oauth_signature`: a body, or a query to
+/// follow the address's own. The address's own query items are signed but not repeated.
 std::string signParameters(HttpMethod method, std::string_view url, Fields parameters,
                            std::string_view consumerSecret, std::string_view tokenSecret);
 

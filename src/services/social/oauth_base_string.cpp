@@ -1,0 +1,108 @@
+#include "services/social/oauth_base_string.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "engine/net/url.h"
+
+namespace tufflo {
+namespace {
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char byte) { return std::tolower(byte); });
+    return lower;
+}
+
+bool isDefaultPort(std::string_view scheme, std::string_view port) {
+    return port.empty() || (scheme == "http" && port == "80") || (scheme == "https" && port == "443");
+}
+
+/// The scheme, host and path of an address: scheme and host in lower case, no port where it is the
+/// scheme's own, and "/" for an empty path.
+std::string baseStringUri(std::string_view address) {
+    const std::size_t schemeEnd = address.find("://");
+    if (schemeEnd == std::string_view::npos) return std::string(address);
+    const std::string scheme = lowerCase(address.substr(0, schemeEnd));
+    const std::string_view rest = address.substr(schemeEnd + 3);
+    const std::size_t pathStart = rest.find('/');
+    const std::string_view path = pathStart == std::string_view::npos ? "/" : rest.substr(pathStart);
+
+    std::string_view authority = rest.substr(0, pathStart);
+    // A user's name and password are no part of the host that a server sees.
+    authority.remove_prefix(authority.rfind('@') + 1);
+    std::string host = lowerCase(authority);
+    // The colon of a port comes after the bracket that closes an IPv6 address.
+    const std::size_t colon = host.rfind(':');
+    if (colon != std::string::npos && host.find(']', colon) == std::string::npos &&
+        isDefaultPort(scheme, std::string_view(host).substr(colon + 1))) {
+        host.resize(colon);
+    }
+    return fmt::format("{}://{}{}", scheme, host, path);
+}
+
+std::optional<char> byteOfHex(std::string_view digits) {
+    int byte = 0;
+    for (const char digit : digits) {
+        const auto isIn = [digit](char from, char to) { return digit >= from && digit <= to; };
+        const int value = isIn('0', '9')   ? digit - '0'
+                          : isIn('a', 'f') ? digit - 'a' + 10
+                          : isIn('A', 'F') ? digit - 'A' + 10
+                                           : -1;
+        if (value < 0) return std::nullopt;
+        byte = byte * 16 + value;
+    }
+    return static_cast<char>(byte);
+}
+
+/// Reads a form-encoded text: "+" is a space, and "%" with two hexadecimal digits is a byte.
+std::string formDecode(std::string_view text) {
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::optional<char> escaped =
+            text[at] == '%' && at + 2 < text.size() ? byteOfHex(text.substr(at + 1, 2)) : std::nullopt;
+        if (escaped) {
+            decoded += *escaped;
+            at += 2;
+        } else {
+            decoded += text[at] == '+' ? ' ' : text[at];
+        }
+    }
+    return decoded;
+}
+
+/// The items of a query, decoded; an item without "=" has an empty value.
+Fields queryItems(std::string_view query) {
+    Fields items;
+    while (!query.empty()) {
+        const std::string_view item = query.substr(0, query.find('&'));
+        query.remove_prefix(std::min(query.size(), item.size() + 1));
+        if (item.empty()) continue;
+        const std::size_t equals = item.find('=');
+        items.emplace_back(formDecode(item.substr(0, equals)),
+                           equals == std::string_view::npos ? "" : formDecode(item.substr(equals + 1)));
+    }
+    return items;
+}
+
+}  // namespace
+
+void sortParameters(Fields& parameters) {
+    std::ranges::sort(parameters, {}, [](const auto& parameter) {
+        return std::pair(percentEncode(parameter.first), percentEncode(parameter.second));
+    });
+}
+
+std::string signatureBaseString(HttpMethod method, std::string_view url, Fields parameters) {
+    const UrlParts parts(url);
+    const Fields ownItems = queryItems(parts.query);
+    parameters.insert(parameters.end(), ownItems.begin(), ownItems.end());
+    sortParameters(parameters);
+    return fmt::format("{}&{}&{}", method == HttpMethod::get ? "GET" : "POST",
+                       percentEncode(baseStringUri(parts.address)), percentEncode(encodeFields(parameters)));
+}
+
+}  // namespace tufflo
