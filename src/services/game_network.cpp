@@ -16,22 +16,37 @@ std::vector<double> listOf(auto... values) {
     return {static_cast<double>(values)...};
 }
 
+/// A desktop has no game network.
+std::string_view networkOf(Platform platform) {
+    switch (platform) {
+        case Platform::iPhone: return kGameCenter;
+        case Platform::android: return kGooglePlay;
+        case Platform::mac:
+        case Platform::windows:
+        case Platform::gnuLinux: return {};
+    }
+    return {};
+}
+
 }  // namespace
 
 void GameNetwork::init() {
     Device& device = kit_.engine.device;
-    network_ = device.platform == Platform::iPhone ? kGameCenter : kGooglePlay;
-    ids_ = GameNetworkIds::of(kit_.switches.APP_MASTER(), network_);
-
-    // Game Center logs the player in by itself.
-    const auto login = [&] {
-        device.gameNetwork().login(true, logging("User logged in google game services"));
-    };
-    device.gameNetwork().init(network_, network_ == kGooglePlay ? Callback<>(*this, login) : Callback<>());
+    started_ = true;
+    network_ = networkOf(device.platform);
+    if (available()) {
+        // Game Center logs the player in by itself.
+        const auto login = [&] {
+            device.gameNetwork().login(true, logging("User logged in google game services"));
+        };
+        device.gameNetwork().init(network_,
+                                  network_ == kGooglePlay ? Callback<>(*this, login) : Callback<>());
+        ids_ = GameNetworkIds::of(kit_.switches.APP_MASTER(), network_);
+    }
 
     const Console& console = kit_.engine.console;
     console.print("Current System: {}", nameOf(device.platform));
-    console.print("Current Game Network: {}", network_);
+    console.print("Current Game Network: {}", available() ? network_ : "none");
     console.print("GameService Availability: {:d}", available());
 }
 
@@ -79,7 +94,8 @@ void GameNetwork::unlockAchievement(const std::vector<double>& values) {
 
 void GameNetwork::showLeaderboard() {
     using enum GameNetworkLibrary::TimeScope;
-    if (!available()) return;
+    // Without a network of its own, the device answers the button.
+    if (!started_) return;
     kit_.engine.device.gameNetwork().showLeaderboards(network_ == kGameCenter ? allTime : networkDefault);
 }
 

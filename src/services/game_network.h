@@ -16,7 +16,7 @@ class GameNetwork : public Owner {
 public:
     explicit GameNetwork(Kit& kit) : kit_(kit) {}
 
-    /// Starts the network and logs the player in.
+    /// Starts the platform's network and logs the player in. A platform without one posts nothing.
     void init();
 
     /// Posts what the status store holds for the family of that code.
@@ -37,7 +37,8 @@ private:
     Callback<> logging(std::string line) const;
 
     Kit& kit_;
-    std::string_view network_;
+    bool started_ = false;
+    std::string_view network_;  ///< empty on a platform without a network
     GameNetworkIds ids_;
 };
 

@@ -6,6 +6,7 @@ namespace tufflo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
@@ -29,21 +30,28 @@ TEST(GameNetwork, SendsNothingBeforeItIsStarted) {
     EXPECT_THAT(rig.device().gameNetworkLibrary.calls, IsEmpty());
 }
 
-TEST(GameNetwork, UsesGameCenterOnAnIPhoneAndGoogleEverywhereElse) {
-    for (const Platform platform : {Platform::iPhone, Platform::android, Platform::gnuLinux}) {
+TEST(GameNetwork, UsesGameCenterOnAnIPhoneGoogleOnAndroidAndNoneOnADesktop) {
+    using Call = testing::Matcher<const std::string&>;
+    const std::tuple<Platform, const char*, std::vector<Call>> platforms[]{
+        {Platform::iPhone,
+         "gamecenter",
+         {"init gamecenter", "score grp.tpk_1 7", "show leaderboards of all time"}},
+        {Platform::android,
+         "google",
+         {"init google", "login by the user", MatchesRegex("score [A-Za-z0-9_]{18} 7"), "show leaderboards"}},
+        // Nothing is started or posted; the desktop's own library answers the button.
+        {Platform::gnuLinux, "none", {"show leaderboards"}},
+    };
+    for (const auto& [platform, network, calls] : platforms) {
         ServicesRig rig({}, {.platform = platform});
         rig.services.gameNetwork.init();
         rig.step();
         rig.services.gameNetwork.addScoreToLeaderboard({7});
         rig.services.gameNetwork.showLeaderboard();
-        const Calls& calls = rig.device().gameNetworkLibrary.calls;
-        if (platform == Platform::iPhone) {
-            EXPECT_THAT(calls,
-                        ElementsAre("init gamecenter", "score grp.tpk_1 7", "show leaderboards of all time"));
-        } else {
-            EXPECT_THAT(calls, ElementsAre("init google", "login by the user",
-                                           MatchesRegex("score [A-Za-z0-9_]{18} 7"), "show leaderboards"));
-        }
+        EXPECT_THAT(rig.device().gameNetworkLibrary.calls, ElementsAreArray(calls));
+        EXPECT_TRUE(rig.printed(fmt::format("Current Game Network: {}", network)));
+        EXPECT_TRUE(
+            rig.printed(fmt::format("GameService Availability: {:d}", platform != Platform::gnuLinux)));
     }
 }
 
