@@ -1,36 +1,16 @@
 #include "engine/storage/json_file.h"
 
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/storage/files.h"
 #include "support/documents_test.h"
+#include "support/full_disk.h"
 
 namespace tufflo::test {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-/// While this lives, a write fails part of the way through, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit tiny{8, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit usual_{};
-};
 
 struct JsonFileTest : DocumentsTest {
     const fs::path path = documents / "kept.json";
@@ -47,7 +27,7 @@ TEST_F(JsonFileTest, StartsEmptyAndMakesItsFolderWithoutAWord) {
     EXPECT_THAT(printed, testing::IsEmpty());
 }
 
-TEST_F(JsonFileTest, KeepsADamagedFileBesideTheNewOne) {
+TEST_F(JsonFileTest, KeepsEachDamagedFileBesideTheNewOneAndTheEarlierOnes) {
     const std::string bottomless = R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     const std::vector<std::string> cases{
         "",
@@ -59,7 +39,8 @@ TEST_F(JsonFileTest, KeepsADamagedFileBesideTheNewOne) {
         std::string(64, '\0'),
         bottomless,
     };
-    for (const std::string& damaged : cases) {
+    for (std::size_t number = 1; number <= cases.size(); ++number) {
+        const std::string& damaged = cases[number - 1];
         SCOPED_TRACE(damaged.substr(0, 20));
         printed.clear();
         writeFileAtomically(path, damaged);
@@ -67,8 +48,38 @@ TEST_F(JsonFileTest, KeepsADamagedFileBesideTheNewOne) {
         JsonFile file(path, console);
         EXPECT_EQ(file.content(), Json::object());
         EXPECT_TRUE(file.write());
-        EXPECT_TRUE(readFile(documents / "kept.json.damaged") == damaged);
-        EXPECT_THAT(printed, Mentions("kept.json.damaged"));
+        const std::string kept =
+            number == 1 ? "kept.json.damaged" : fmt::format("kept.json.damaged-{}", number);
+        EXPECT_TRUE(readFile(documents / kept) == damaged);
+        EXPECT_THAT(printed, Mentions(kept));
+    }
+    EXPECT_TRUE(readFile(documents / "kept.json.damaged") == cases.front());
+}
+
+TEST_F(JsonFileTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
+    // Both stop root too.
+    const struct {
+        const char* trouble;
+        void (*make)(const fs::path&);
+    } cases[]{
+        {"a folder in its place", [](const fs::path& path) { fs::create_directory(path); }},
+        {"an input/output error", [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.trouble);
+        printed.clear();
+        fs::remove(path);
+        each.make(path);
+        const fs::file_status before = fs::symlink_status(path);
+
+        JsonFile file(path, console);
+        EXPECT_EQ(file.content(), Json::object());
+        file.content()["best"] = 2;
+        EXPECT_FALSE(file.write());
+        EXPECT_EQ(fs::symlink_status(path).type(), before.type());
+        EXPECT_EQ(std::distance(fs::directory_iterator(documents), {}), 1);
+        EXPECT_THAT(printed, testing::ElementsAre(testing::AllOf(testing::HasSubstr("could not read"),
+                                                                 testing::HasSubstr("without saving"))));
     }
 }
 

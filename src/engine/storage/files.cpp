@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
 namespace tufflo {
@@ -84,6 +85,20 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
         throw;
     }
     folder.syncIfPossible();
+}
+
+std::filesystem::path moveToFreeName(const std::filesystem::path& path, const std::filesystem::path& name) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path candidate = name;
+        if (number > 1) candidate += "-" + std::to_string(number);
+        // Asking first would leave a moment in which another program could take the name.
+        int result = 0;
+        do {
+            result = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
+        } while (result != 0 && errno == EINTR);
+        if (result == 0) return candidate;
+        if (errno != EEXIST) throw std::system_error(errno, std::generic_category());
+    }
 }
 
 }  // namespace tufflo

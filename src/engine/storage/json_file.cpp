@@ -35,15 +35,26 @@ JsonFile::~JsonFile() = default;
 Json& JsonFile::loaded() const {
     if (!content_) {
         content_ = std::make_unique<Json>(Json::object());
-        std::error_code unreachable;
-        if (std::filesystem::exists(path_, unreachable)) read();
+        read();
     }
     return *content_;
 }
 
 void JsonFile::read() const {
+    std::error_code trouble;
+    if (std::filesystem::status(path_, trouble).type() == std::filesystem::file_type::not_found) return;
+    std::string text;
+    if (!trouble) {
+        try {
+            text = readFile(path_);
+        } catch (const std::system_error& error) {
+            trouble = error.code();
+        }
+    }
+    // Only what has been read can be damaged: this may be a whole store that is only out of reach for now.
+    if (trouble) return leaveAlone(fmt::format("could not read {}: {}", path_.string(), trouble.message()));
     try {
-        *content_ = parseObject(readFile(path_));
+        *content_ = parseObject(text);
     } catch (const Json::exception&) {
         setAside("it is not JSON");
     } catch (const std::runtime_error& error) {
@@ -52,18 +63,26 @@ void JsonFile::read() const {
 }
 
 void JsonFile::setAside(std::string_view reason) const {
-    const std::string damaged = path_.string() + ".damaged";
-    std::error_code error;
-    std::filesystem::rename(path_, damaged, error);
-    console_.print("could not load {}: {}; {} as {}", path_.string(), reason,
-                   error ? "could not keep it" : "kept", damaged);
+    try {
+        const auto kept = moveToFreeName(path_, std::filesystem::path(path_) += ".damaged");
+        console_.print("could not load {}: {}; kept as {}", path_.string(), reason, kept.string());
+    } catch (const std::system_error& error) {
+        leaveAlone(fmt::format("could not load {}: {}; could not keep it: {}", path_.string(), reason,
+                               error.code().message()));
+    }
+}
+
+void JsonFile::leaveAlone(std::string_view trouble) const {
+    leftAlone_ = true;
+    console_.print("{}; playing on without saving it", trouble);
 }
 
 bool JsonFile::write() const {
+    const Json& whole = loaded();
+    if (leftAlone_) return false;
     try {
         // A text that is not UTF-8 loses its bad bytes rather than the save.
-        writeFileAtomically(path_,
-                            content().dump(kIndent, '\t', false, Json::error_handler_t::replace) + '\n');
+        writeFileAtomically(path_, whole.dump(kIndent, '\t', false, Json::error_handler_t::replace) + '\n');
         return true;
     } catch (const std::system_error& error) {
         console_.print("could not save {}: {}", path_.string(), error.code().message());

@@ -13,8 +13,10 @@ namespace tufflo {
 /// stops the game: it goes to the console, and the object in memory stays as it is.
 class JsonFile {
 public:
-    /// A missing file gives an empty object. So does a file that holds none, which is kept as
-    /// `<name>.damaged`, out of the way of the next write.
+    /// A missing file gives an empty object. So does a file that was read and holds none, which is kept as
+    /// `<name>.damaged` (or "-2", "-3" after it beside earlier ones), out of the way of the next write. A
+    /// file that cannot be read, or kept, gives an empty object too, and is left alone: nothing is written
+    /// over it while this lives.
     JsonFile(std::filesystem::path path, Console console);
     ~JsonFile();
 
@@ -30,10 +32,12 @@ private:
     nlohmann::json& loaded() const;
     void read() const;
     void setAside(std::string_view reason) const;
+    void leaveAlone(std::string_view trouble) const;
 
     std::filesystem::path path_;
     Console console_;
     mutable std::unique_ptr<nlohmann::json> content_;
+    mutable bool leftAlone_ = false;
 };
 
 }  // namespace tufflo
