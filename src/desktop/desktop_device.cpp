@@ -2,42 +2,56 @@
 
 #include <SDL_video.h>
 
-#include <fstream>
 #include <random>
+#include <sstream>
+#include <system_error>
 
 #include "desktop/activity_indicator.h"
 #include "desktop/alert_box.h"
 #include "desktop/folders.h"
 #include "engine/display/stage.h"
+#include "engine/storage/files.h"
 
 namespace tufflo {
 namespace {
 
-/// Made up at the first start, so it tells nothing about the machine.
-std::string deviceIdIn(const std::filesystem::path& folder) {
+/// Made up at the first start, so it tells nothing about the machine. One that cannot be read is not
+/// replaced.
+std::string deviceIdIn(const std::filesystem::path& folder, const Console& console) {
     const std::filesystem::path path = folder / "device-id";
     std::string id;
-    if (std::ifstream(path) >> id) return id;
+    bool missing = false;
+    try {
+        std::istringstream(readFile(path)) >> id;
+        missing = id.empty();
+    } catch (const std::system_error& error) {
+        missing = error.code() == std::errc::no_such_file_or_directory;
+    }
+    if (!id.empty()) return id;
 
     std::random_device chance;
     id = fmt::format("{:08x}{:08x}", chance(), chance());
-    std::ofstream(path) << id << '\n';
+    try {
+        if (missing) writeFileAtomically(path, id + '\n');
+    } catch (const std::system_error& error) {
+        console.print("could not save {}: {}", path.string(), error.code().message());
+    }
     return id;
 }
 
-DeviceFacts factsFor(const std::string& name) {
-    const std::filesystem::path documents = makeDocumentsFolder(name);
+DeviceFacts factsFor(const std::string& name, const Console& console) {
+    const std::filesystem::path documents = makeDocumentsFolder(name, console);
     return {.platform = Platform::gnuLinux,
             .environment = Environment::simulator,
-            .deviceId = deviceIdIn(documents),
+            .deviceId = deviceIdIn(documents, console),
             .documentsFolder = documents,
-            .temporaryFolder = makeTemporaryFolder(name)};
+            .temporaryFolder = makeTemporaryFolder(name, console)};
 }
 
 }  // namespace
 
 DesktopDevice::DesktopDevice(const std::string& name, Console console)
-    : OutsideDevice(factsFor(name), std::move(console)), name_(name) {}
+    : OutsideDevice(factsFor(name, console), console), name_(name), console_(std::move(console)) {}
 
 void DesktopDevice::showOn(Stage& stage) {
     layer_ = stage.front();
@@ -52,7 +66,7 @@ void DesktopDevice::configure(const SystemSettings& settings) {
 
 bool DesktopDevice::saveScreenToPhotoLibrary(Stage& stage) {
     try {
-        const std::filesystem::path folder = makePicturesFolder();
+        const std::filesystem::path folder = makePicturesFolder(console_);
         for (int number = 1;; ++number) {
             const std::filesystem::path path = folder / fmt::format("{}-{}.png", name_, number);
             if (!exists(path)) return stage.saveScreen(path);

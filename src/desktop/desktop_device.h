@@ -26,6 +26,7 @@ public:
 
 private:
     std::string name_;
+    Console console_;
     std::deque<Alert> waitingAlerts_;
     bool busy_ = false;
     Handle<Group> layer_;

@@ -14,10 +14,13 @@ fs::path userFolder(const char* variable, const char* inHome) {
     throw Fault("Neither {} nor HOME names a folder for the game's files", variable);
 }
 
-fs::path made(fs::path folder) {
+fs::path made(fs::path folder, const Console& console) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw Fault("Cannot make the folder {}: {}", folder.string(), error.message());
+    if (error) {
+        console.print("could not make the folder {}: {}; playing on without it", folder.string(),
+                      error.message());
+    }
     return folder;
 }
 
@@ -37,16 +40,16 @@ std::string folderNameOf(const BuildSwitches& switches) {
     return switches.isPaid() ? fmt::format("{}-plus{}", program, switches.APP_PLUS) : program;
 }
 
-fs::path makeDocumentsFolder(const std::string& name) {
-    return made(userFolder("XDG_DATA_HOME", ".local/share") / "tufflo" / name);
+fs::path makeDocumentsFolder(const std::string& name, const Console& console) {
+    return made(userFolder("XDG_DATA_HOME", ".local/share") / "tufflo" / name, console);
 }
 
-fs::path makeTemporaryFolder(const std::string& name) {
-    return made(userFolder("XDG_CACHE_HOME", ".cache") / "tufflo" / name);
+fs::path makeTemporaryFolder(const std::string& name, const Console& console) {
+    return made(userFolder("XDG_CACHE_HOME", ".cache") / "tufflo" / name, console);
 }
 
-fs::path makePicturesFolder() {
-    return made(userFolder("XDG_PICTURES_DIR", "Pictures"));
+fs::path makePicturesFolder(const Console& console) {
+    return made(userFolder("XDG_PICTURES_DIR", "Pictures"), console);
 }
 
 }  // namespace tufflo

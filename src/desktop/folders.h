@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/console.h"
 #include "state/build_switches.h"
 
 // Where things are kept on a desktop, after the XDG conventions.
@@ -15,9 +16,10 @@ std::filesystem::path findAssetFolder();
 /// Every mode and edition has folders of its own: "tufflo-rescue", "zorbi-glido-plus1".
 std::string folderNameOf(const BuildSwitches& switches);
 
-// These make the folder if need be, and throw when they cannot.
-std::filesystem::path makeDocumentsFolder(const std::string& name);
-std::filesystem::path makeTemporaryFolder(const std::string& name);
-std::filesystem::path makePicturesFolder();
+// These make the folder if need be. One that cannot be made is only reported: the game plays on, and what
+// it would keep there is not kept. They throw a Fault when the environment names no folder at all.
+std::filesystem::path makeDocumentsFolder(const std::string& name, const Console& console);
+std::filesystem::path makeTemporaryFolder(const std::string& name, const Console& console);
+std::filesystem::path makePicturesFolder(const Console& console);
 
 }  // namespace tufflo

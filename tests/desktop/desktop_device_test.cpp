@@ -4,6 +4,8 @@
 
 #include "desktop/folders.h"
 #include "engine/display/shapes.h"
+#include "engine/storage/files.h"
+#include "support/full_disk.h"
 #include "support/rig.h"
 #include "support/scoped_variable.h"
 
@@ -65,6 +67,31 @@ TEST_F(Desktop, AScreenCaptureOverwritesNoEarlierOne) {
     EXPECT_TRUE(device.saveScreenToPhotoLibrary(rig.stage()));
     EXPECT_TRUE(device.saveScreenToPhotoLibrary(rig.stage()));
     EXPECT_TRUE(exists(home.path() / "pictures/game-2.png"));
+}
+
+TEST_F(Desktop, AFullDiskLeavesNoEmptyDeviceId) {
+    const std::filesystem::path kept = home.path() / "data/tufflo/full/device-id";
+    std::string id;
+    {
+        const FullDisk full(0);
+        id = DesktopDevice("full", rig.engine().console).deviceId;
+    }
+    EXPECT_EQ(id.size(), 16);
+    EXPECT_FALSE(exists(kept));
+    EXPECT_TRUE(rig.printed("could not save"));
+
+    id = DesktopDevice("full", rig.engine().console).deviceId;
+    EXPECT_EQ(readFile(kept), id + "\n");
+    EXPECT_EQ(DesktopDevice("full", rig.engine().console).deviceId, id);
+}
+
+TEST_F(Desktop, PlayGoesOnWhenTheDataFolderCannotBeMade) {
+    // A file in the folder's place stops even root.
+    writeFileAtomically(home.path() / "blocked", "");
+    const ScopedVariable blocked{"XDG_DATA_HOME", home.path() / "blocked"};
+    const DesktopDevice unsaved("game", rig.engine().console);
+    EXPECT_EQ(unsaved.documentsFolder, home.path() / "blocked/tufflo/game");
+    EXPECT_TRUE(rig.printed("could not make the folder"));
 }
 
 TEST_F(Desktop, EveryModeAndEditionHasItsOwnDocuments) {
