@@ -36,4 +36,5 @@ foreach(game IN LISTS games)
         DESTINATION share/icons/hicolor/256x256/apps RENAME ${program}.png)
 endforeach()
 
-install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/tufflo)
+# Not in share/tufflo, which holds the saves when the prefix is ~/.local: removing the one must leave the other.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/games/tufflo)

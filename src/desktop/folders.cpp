@@ -28,7 +28,9 @@ fs::path made(fs::path folder, const Console& console) {
 
 fs::path findAssetFolder() {
     const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    fs::path installed = prefix / "share/tufflo";
+    // Not share/tufflo, which holds the saves when the prefix is ~/.local: removing the one must leave the
+    // other.
+    fs::path installed = prefix / "share/games/tufflo";
     fs::path built = prefix / "assets";
     if (fs::is_directory(installed)) return installed;
     if (fs::is_directory(built)) return built;
