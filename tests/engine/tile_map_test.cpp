@@ -123,6 +123,25 @@ TEST_F(TileMapTest, ADamagedMapIsAFaultThatNamesTheFile) {
     EXPECT_THAT([&] { load({1, 1}, csv("1")); }, ThrowsMessage<Fault>(HasSubstr("tiles.tsx")));
 }
 
+TEST_F(TileMapTest, AMapInAFormThatIsNotReadSaysWhich) {
+    const struct {
+        const char* tileSet;
+        const char* layer;
+        const char* said;
+    } cases[]{
+        {"tiles.tsx", "<data encoding='base64' compression='zstd'>KLUv/SAYwQAAAQAAAAIAAAA=</data>", "zstd"},
+        {"tiles.tsj", "<data encoding='csv'>1,2</data>", "tile sets are read as TSX"},
+    };
+    for (const auto& each : cases) {
+        std::ofstream(folder + "/map.tmx") << fmt::format(
+            R"(<map orientation="orthogonal" width="2" height="1" tilewidth="40" tileheight="40">
+               <tileset firstgid="1" source="{}"/><layer>{}</layer></map>)",
+            each.tileSet, each.layer);
+        EXPECT_THAT([&] { stage.root().add<TileMap>("map.tmx"); },
+                    ThrowsMessage<Fault>(HasSubstr(each.said)));
+    }
+}
+
 TEST_F(TileMapTest, DrawsFlippedTilesAsTiledDoes) {
     const std::pair<std::uint32_t, Vec2> cases[]{
         {0, {10, -10}},

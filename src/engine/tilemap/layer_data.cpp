@@ -68,6 +68,11 @@ std::vector<Tile> toTiles(const Bytes& bytes) {
 
 }  // namespace
 
+bool isReadCompression(std::string_view compression) {
+    // zlib tells the two apart by their headers.
+    return compression.empty() || compression == "zlib" || compression == "gzip";
+}
+
 std::optional<std::vector<Tile>> decodeLayerData(std::string_view text, std::string_view encoding,
                                                  std::string_view compression, std::size_t count) {
     if (encoding == "csv") return fromCsv(text);

@@ -99,8 +99,12 @@ TileSet readTileSet(const TiledDocument& file, pugi::xml_node element) {
 std::vector<Tile> readTiles(const TiledDocument& file, pugi::xml_node data, std::size_t count) {
     std::optional<std::vector<Tile>> tiles;
     if (const pugi::xml_attribute encoding = data.attribute("encoding")) {
-        tiles = decodeLayerData(data.child_value(), encoding.value(), data.attribute("compression").value(),
-                                count);
+        const std::string_view compression = data.attribute("compression").value();
+        if (!isReadCompression(compression)) {
+            file.fail(fmt::format("a layer is packed with {}, which is not read: only zlib and gzip are",
+                                  compression));
+        }
+        tiles = decodeLayerData(data.child_value(), encoding.value(), compression, count);
     } else {
         tiles.emplace();
         for (const pugi::xml_node tile : data.children("tile"))
@@ -149,6 +153,11 @@ MapFile MapFile::read(const std::string& folder, const std::string& name) {
                 .properties = readProperties(file.root)};
     for (const pugi::xml_node element : file.root.children("tileset")) {
         if (const pugi::xml_attribute source = element.attribute("source")) {
+            if (const auto kind = std::filesystem::path(source.value()).extension();
+                kind == ".tsj" || kind == ".json") {
+                file.fail(
+                    fmt::format("its tile set {} is JSON, and tile sets are read as TSX", source.value()));
+            }
             const TiledDocument external(folder, file.beside(source), "tileset");
             map.tileSets.push_back(readTileSet(external, external.root));
         } else {
