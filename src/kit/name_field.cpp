@@ -1,9 +1,10 @@
 #include "kit/name_field.h"
 
+#include "state/leaderboard.h"
+
 namespace tufflo {
 namespace {
 
-constexpr std::size_t kLongestName = 16;  // bytes
 constexpr Vec2 kFieldSize{120, 24};
 
 void takeName(Kit& kit, TextField& field) {

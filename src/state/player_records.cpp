@@ -7,7 +7,7 @@ namespace tufflo {
 void initUserName(SaveStore& store, Settings& settings, std::string_view family) {
     const std::string key = SaveKey::playerName(family);
     const auto stored = store.getSaveValue<std::string>(key);
-    settings.usr_name = stored.value_or(settings.usr_dnm);
+    settings.usr_name = stored ? typableName(*stored) : settings.usr_dnm;
     if (!stored) store.setSaveValue(key, settings.usr_name);
 }
 

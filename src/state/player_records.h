@@ -10,7 +10,8 @@
 
 namespace tufflo {
 
-/// Takes `usr_name` from the store, which is given the default name if it has none.
+/// Takes `usr_name` from the store, which is given the default name if it has none. A stored name that is
+/// longer than a player can type is cut to that length.
 void initUserName(SaveStore& store, Settings& settings, std::string_view family);
 
 /// Gives each of the settings' `ldb_lldbs` boards its default rows, unless it has rows already.

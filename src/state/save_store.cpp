@@ -7,15 +7,19 @@
 namespace tufflo {
 
 SaveStore::SaveStore(const std::filesystem::path& documents, Console console)
-    : file_(documents / "savedData.json", std::move(console)) {}
+    : console_(std::move(console)), file_(documents / "savedData.json", console_) {}
 
 template <class T>
 std::optional<T> SaveStore::getSaveValue(const std::string& key) const {
     const auto stored = file_.content().find(key);
     if (stored == file_.content().end()) return std::nullopt;
     T value{};
+    if (readValue(*stored, value)) return value;
     // A board that has lost some of its rows is still worth the others.
-    if (readValue(*stored, value) || value != T{}) return value;
+    const bool partly = value != T{};
+    console_.print("the saved value {} is damaged; {}", key,
+                   partly ? "using what is sound" : "using its default");
+    if (partly) return value;
     return std::nullopt;
 }
 

@@ -29,7 +29,8 @@ class SaveStore {
 public:
     SaveStore(const std::filesystem::path& documents, Console console);
 
-    /// `T` is one of the types of a `SaveValue`. A value of another type counts as absent.
+    /// `T` is one of the types of a `SaveValue`. A value of another type, or out of its range, counts as
+    /// absent, and a board keeps the rows that are sound; either is reported on the console.
     template <class T>
     std::optional<T> getSaveValue(const std::string& key) const;
     /// An absent value removes the key. To flush is to write the whole store.
@@ -40,6 +41,7 @@ public:
     void deleteSaveFile() const { file_.remove(); }
 
 private:
+    Console console_;
     JsonFile file_;
 };
 

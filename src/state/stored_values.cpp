@@ -153,6 +153,7 @@ bool readValue(const Json& stored, Leaderboard& value) {
     for (const Json& row : stored) {
         LeaderboardEntry entry;
         readValue(member(row, "name"), entry.name);
+        entry.name = typableName(std::move(entry.name));
         if (readValue(member(row, "score"), entry.score) && board.size() < kBoardRows) board.push_back(entry);
     }
     value = std::move(board);

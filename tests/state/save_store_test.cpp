@@ -51,7 +51,7 @@ TEST_F(SaveStoreTest, ALaterStartChangesNothing) {
 TEST_F(SaveStoreTest, DamagedValuesFallBackAndTheRestIsKept) {
     writeFileAtomically(path, R"({"unm_TFLPrk": 5, "ldb_TFLPrk1": "text", "ldb_TFLPrk2": [],
         "ldb_TFLPrk3": [{"name": "Eve"}], "ldb_TFLPrk4": [7, {"name": "Eve", "score": 3}, {"score": "high"}],
-        "hscr_TRsc": "high", "hscr_TJog": 12, "ldbid_ZScl": 1e40, "later": [true]})");
+        "hscr_TRsc": "high", "hscr_TJog": 12, "hscr_TMch": 1e40, "ldbid_ZScl": 1e40, "later": [true]})");
     startUp();
 
     const SaveStore store = open();
@@ -62,6 +62,26 @@ TEST_F(SaveStoreTest, DamagedValuesFallBackAndTheRestIsKept) {
     EXPECT_EQ(store.getSaveValue<double>(SaveKey::bestScore("TJog")), 12);
     EXPECT_EQ(store.getSaveValue<int>(SaveKey::chosenBoard("ZScl")), std::nullopt);
     EXPECT_EQ(stored().at("later"), Json::array({true}));
+
+    printed.clear();
+    EXPECT_EQ(store.getSaveValue<double>(SaveKey::bestScore("TMch")), std::nullopt);
+    EXPECT_THAT(printed, testing::ElementsAre("the saved value hscr_TMch is damaged; using its default"));
+}
+
+TEST_F(SaveStoreTest, ANameTooLongToTypeIsCutOnReading) {
+    const std::pair<std::string, std::string> cases[]{
+        {"Zoë", "Zoë"},
+        {"aëëëëëëëë", "aëëëëëëë"},  // not within the last ë
+        {std::string(100'000, 'x'), std::string(16, 'x')},
+    };
+    for (const auto& [name, read] : cases) {
+        SCOPED_TRACE(read);
+        Json content{{"unm_TFLPrk", name}, {"ldb_TFLPrk1", {{{"name", name}, {"score", 1}}}}};
+        writeFileAtomically(path, content.dump());
+        startUp();
+        EXPECT_EQ(settings.usr_name, read);
+        EXPECT_EQ(localLeaderboard(open(), "TFLPrk", 1).at(0).name, read);
+    }
 }
 
 TEST_F(SaveStoreTest, AFlushWritesAllThatIsInMemory) {
