@@ -31,6 +31,8 @@ foreach(game IN LISTS games)
         set(launcher \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${program}.desktop\")
         message(STATUS \"Installing: \${launcher}\")
         configure_file(${PROJECT_SOURCE_DIR}/src/desktop/launcher.desktop.in \${launcher} @ONLY)
+        # So that it goes with the rest when the install is removed by its manifest.
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \${launcher})
     ")
     install(FILES ${PROJECT_BINARY_DIR}/assets/icons/${code}.png
         DESTINATION share/icons/hicolor/256x256/apps RENAME ${program}.png)
