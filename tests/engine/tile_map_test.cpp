@@ -185,6 +185,37 @@ TEST_F(TileMapTest, AGlideIsLeftAloneAndStandsStillWhileFrozen) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(TileMapTest, AWalkTakesItsStepsTimeToWithinAFrameThoughNoStepIsWholeFrames) {
+    constexpr int kSteps = 100;
+    for (const Millis step : {Millis{176.4}, Millis{180.6}, Millis{294}, Millis{165}}) {
+        TileMap& map = field({.wrap = {.x = true}});
+        MapSprite& walker = spriteOn(map, {1, 5});
+        int frames = 0;
+        for (int arrivals = 0; arrivals < kSteps; ++frames) {
+            // As a walker is asked on every frame.
+            walker.glideTo(walker.cell() + Cell{1, 0}, {.time = step, .onArrival = [&] { ++arrivals; }});
+            map.update();
+        }
+        EXPECT_NEAR(frames * kFrameTime / 1ms, kSteps * step / 1ms, kFrameTime / 1ms) << step.count();
+        map.remove();
+    }
+}
+
+TEST_F(TileMapTest, GlidesShorterThanAFrameTakeOneAndLeaveNoDebt) {
+    TileMap& map = field();
+    MapSprite& sprite = spriteOn(map, {5, 5});
+    for (int glide = 0; glide < 30; ++glide) {
+        sprite.glideTo(Cell{5 + glide % 2, 5}, {2ms});
+        run(map, 1);
+        ASSERT_FALSE(sprite.isMoving()) << glide;
+    }
+    sprite.glideTo(Cell{9, 5}, {310ms});
+    run(map, 17);
+    EXPECT_TRUE(sprite.isMoving());
+    run(map, 2);
+    EXPECT_FALSE(sprite.isMoving());
+}
+
 TEST_F(TileMapTest, AKnockReplacesAGlideWhoseArrivalThenNeverComes) {
     TileMap& map = field();
     MapSprite& sprite = spriteOn(map, {5, 5});
@@ -233,7 +264,8 @@ TEST_F(TileMapTest, ARunnerAndItsRiderCrossTheSeamWithoutAJump) {
 
     for (int frame = 0; frame < 60; ++frame) {
         const float before = post.screenPosition().x;
-        runner.glideTo(runner.cell() + Cell{1, 0}, {165ms});
+        // Ten frames a step, so that every frame covers the same distance.
+        runner.glideTo(runner.cell() + Cell{1, 0}, {kFrameTime * 10});
         map.update();
         ASSERT_NEAR(post.screenPosition().x, before - 4, 0.01) << frame;
         ASSERT_NEAR(runner.screenPosition().x, 80, 0.01) << frame;

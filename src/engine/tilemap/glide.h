@@ -19,8 +19,8 @@ struct Pace {
     std::function<void()> onArrival;
 };
 
-/// A value on its way to another. It takes the nearest whole number of frames, so that a walk made of one
-/// glide after another covers the same distance on every frame.
+/// A value on its way to another, in whole frames. What a glide's time has beyond them, or lacks, is carried
+/// over to the next glide, so that a walk of n glides of one time takes n times that time, to within a frame.
 template <class T>
 class Glide {
 public:
@@ -28,7 +28,10 @@ public:
         from_ = from;
         to_ = to;
         frame_ = 0;
-        frames_ = std::max(1, static_cast<int>(std::lround(pace.time / kFrameTime)));
+        const Millis owed = pace.time + carried_;
+        frames_ = std::max(1, static_cast<int>(std::lround(owed / kFrameTime)));
+        // A glide shorter than half a frame still takes one, and runs up no debt for the next.
+        carried_ = std::clamp(owed - kFrameTime * frames_, -kFrameTime / 2, kFrameTime / 2);
         pace_ = std::move(pace);
     }
 
@@ -50,6 +53,7 @@ private:
     T to_{};
     int frame_ = 0;
     int frames_ = 0;
+    Millis carried_{};
     Pace pace_{};
 };
 

@@ -258,7 +258,7 @@ TEST(Rescue, FortyWavesComeAndLeaveNothingBehind) {
         while (waves.curWave < 40) {
             game.tapAWolf();
             game.step(5);
-            if (pictured || waves.curWave < 25 || game.visible<Creature>().size() < 40) continue;
+            if (pictured || waves.curWave < 25 || game.visible<Creature>().size() < 35) continue;
             game.screenshot(fmt::format("rescue-crowd-{}x{}", shape.x, shape.y));
             pictured = true;
         }
