@@ -125,6 +125,43 @@ TEST(Rescue, ATapOnAnyCreatureIsSeenAndHeardAtOnce) {
     }
 }
 
+TEST(Rescue, WhatIsThrownAsTheGameEndsStaysWhereItLands) {
+    struct Case {
+        std::string_view what;
+        std::function<void(QuietRescue&)> launch;
+        std::size_t pictures;
+    };
+    const Case cases[]{
+        {"a melon",
+         [](QuietRescue& game) {
+             game.tap(game.send(WolfLook::plain, {12, 8}).screenPosition());
+         },
+         1},
+        {"a volley",
+         [](QuietRescue& game) {
+             game.tap(game.send(BombSize::bombS, {12, 8}).screenPosition());
+         },
+         8},
+        {"the guard's ghosts", [](QuietRescue& game) { game.rescue().crew.changeGuardPost(); }, 5},
+    };
+    for (const Case& each : cases) {
+        for (const bool ends : {false, true}) {
+            QuietRescue game;
+            const Group& fx = game.field().effects.fx;
+            const std::size_t before = fx.children().size();
+            each.launch(game);
+            if (ends) game.rescue().curFail = RescueRule::Fails;
+            game.step();
+            ASSERT_EQ(game.state().isOver(), ends);
+            game.runFor(1500ms);
+            EXPECT_EQ(fx.children().size() - before, ends ? each.pictures : 0)
+                << each.what << ", ends " << ends;
+            // The thrower shows its first frame again only when its melon is gone.
+            EXPECT_EQ(game.field().monkeys[0].frame(), ends && each.pictures == 1 ? 2 : 1) << each.what;
+        }
+    }
+}
+
 TEST(Rescue, TheWoolOfABiteFliesFromTheWolfThoughItsEmitterMovesWithTheMap) {
     QuietRescue game;
     game.send(Spawner::kPlainSheep, {12, 8});

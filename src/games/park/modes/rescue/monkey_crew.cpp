@@ -85,10 +85,12 @@ Vec2 MonkeyCrew::aboveBell() const {
     return bellMonkey.toScreen() + Vec2{2, -32};
 }
 
-/// A picture that is gone when its flight ends.
+/// A picture that is gone when its flight ends, unless the game has ended meanwhile: then it stays where it
+/// landed, and nothing more comes of it.
 Image& MonkeyCrew::launch(const SheetFrame& frame, Vec2 from, Tween flight) {
     Image& image = genImageKBL(field_.kit, field_.effects.fx, frame, from);
-    flight.onComplete = [&image, landed = std::move(flight.onComplete)] {
+    flight.onComplete = [this, &image, landed = std::move(flight.onComplete)] {
+        if (field_.state.isOver()) return;
         image.remove();
         if (landed) landed();
     };
