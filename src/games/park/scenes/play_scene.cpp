@@ -27,7 +27,8 @@ PlayScene::PlayScene(Stage& stage, Park& park)
     watchMemory(kit, *this);
     if (kit.switches.isOn(DEBUG_MAP_DEBUG)) readOut_ = add<MapReadOut>(field_.map);
     field_.map.refresh();
-    showMap();
+    field_.effects.layerFollow(field_.map, field_.player());
+    showReadOut();
     layOverField();
 
     loop_ = everyFrame([this] { gameLoop(); });
@@ -86,6 +87,7 @@ void PlayScene::gameLoop() {
         mode_->update();
         updateCombo(field_);
     }
+    field_.effects.layerFollow(field_.map, field_.player());
 
     if (settings.pausing) {
         holdStill();
@@ -95,7 +97,7 @@ void PlayScene::gameLoop() {
 
     if (state.gameover == GameOver::requested) gotoGameOver();
     field_.map.update();
-    showMap();
+    showReadOut();
 }
 
 void PlayScene::startGame() {
@@ -152,9 +154,7 @@ void PlayScene::gotoGameOver() {
     });
 }
 
-/// Brings what goes along with the map to where the map now is.
-void PlayScene::showMap() {
-    field_.effects.layerFollow(field_.map, field_.player());
+void PlayScene::showReadOut() {
     if (readOut_) readOut_->refresh(kFramesPerSecond);
 }
 

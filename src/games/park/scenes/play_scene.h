@@ -32,7 +32,7 @@ private:
     void carryOn();
     void setWalkersPlaying(bool playing);
     void gotoGameOver();
-    void showMap();
+    void showReadOut();
 
     Park& park_;
     Field field_;
