@@ -72,8 +72,6 @@ void objMoveDir(Field& field, Creature& mover, std::optional<Direction> directio
         field.hooks->leftTheGrass(mover);
     } else if (field.rules.GT_GrazeON) {
         objPlaySeq(mover, Pose::eat(*direction), Play::resume);
-    } else if (field.rules.GT_AmbushON) {
-        objPlaySeq(mover, Pose::walk(*direction), Play::resume);
     }
     if (field.state.isOver()) return;
 
@@ -139,7 +137,8 @@ void objWander(Field& field, Creature& mover, std::optional<Direction> direction
         --p.moveStep;
         p.cntMove = p.cdMove;
         objMoveDir(field, mover, direction ? *direction : field.random.pick(tabFacing));
-    } else if (!p.isHitten && !mover.isMoving()) {
+    } else if (p.moveStep == 0) {
+        p.moveStep = -1;
         objPlaySeq(mover, Pose::sleep(Direction::down));
     }
 }
