@@ -82,16 +82,32 @@ TEST_F(Grazing, ACompanionStunsThePlayerWhoThenWalksOn) {
     EXPECT_TRUE(game.runUntil([&] { return player.cell().x > 12; }));
 }
 
-TEST_F(Grazing, NoKnockStrandsThePlayerInTheFence) {
-    for (int knock = 0; knock < 20; ++knock) {
-        player.placeAt(Cell{3, 3});
-        objKnock(field, player, {.range = {1, 1}, .time = 50ms, .ontoCell = true});
-        game.runFor(100ms);
-        EXPECT_FALSE(field.terrain.checkTileBlock(player.cell()));
+TEST_F(Grazing, APlayerAndACompanionOnOneCellPartAtOnce) {
+    Creature& companion = field.players[1];
+    for (int meeting = 0; meeting < 20; ++meeting) {
+        for (Creature* sheep : {&player, &companion}) {
+            sheep->placeAt(Cell{15, 5});
+            sheep->p.isHitten = false;
+        }
+        // They knock each other on every frame on which they share a cell.
+        EXPECT_TRUE(game.runUntil([&] { return player.cell() != companion.cell(); }, 500ms)) << meeting;
+        game.runFor(2s);
     }
 }
 
-TEST(GrazingClouds, GoRoundAndRoundAndNeverJumpWhileTheyAreSeen) {
+TEST_F(Grazing, NoKnockCarriesASheepPastTheFence) {
+    // Beyond the fence is a ring of bushes that nobody sees, and then the end of the map.
+    const CellRange inside = field.terrain.insideMargins(field.cells());
+    Creature& companion = field.players[1];
+    for (int knock = 0; knock < 20; ++knock) {
+        companion.placeAt(Cell{3, 3});
+        objKnock(field, companion, {.range = {2, 2}, .time = 50ms, .ontoCell = true});
+        game.runFor(100ms);
+        EXPECT_TRUE(inside.contains(companion.cell())) << companion.cell().x << "," << companion.cell().y;
+    }
+}
+
+TEST(GrazingClouds, GoRoundAndRoundFromTheTopOfTheMap) {
     WalkerGame game({.APP_MODE = "TMch"});
     const Roster& clouds = game.field().clouds;
     ASSERT_EQ(clouds.size(), 4);
@@ -105,8 +121,10 @@ TEST(GrazingClouds, GoRoundAndRoundAndNeverJumpWhileTheyAreSeen) {
             const Vec2 now = cloud.levelPosition();
             if ((now - last[index]).length() > 1) {
                 ++rounds;
-                EXPECT_EQ(cloud.alpha, 0) << "a cloud jumped in sight";
-                EXPECT_LT(now.y, last[index].y);
+                // From the last row, which it left a frame ago.
+                EXPECT_NEAR(last[index].y, game.field().map.grid().centreOf({1, game.field().height()}).y, 1);
+                EXPECT_EQ(cloud.cell().y, 0);
+                EXPECT_EQ(cloud.alpha, 1);
             }
             last[index] = now;
         }

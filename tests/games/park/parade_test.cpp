@@ -79,12 +79,15 @@ TEST(ParadeBot, FormsALongParadeInEveryEditionAndCrashesEitherWay) {
         game.film(fmt::format("parade-{}-play", edition));
         WalkerBot(game).play(90s, [&] { return game.state().curScore >= 25; });
         if (!game.state().isOver()) {
-            // Left alone, the parade walks into the fence; turned back, into itself.
+            // Left alone, the parade walks into the fence, or into itself where it lies in the way; turned
+            // back, into itself.
             const bool turnsBack = edition == 1;
             Creature& leader = game.player();
             if (turnsBack) swipeTo(game, reverseOf(leader.p.dirFacing));
             ASSERT_TRUE(game.runUntil([&] { return game.state().isOver(); }, 20s));
-            EXPECT_EQ(leader.p.isStopped, !turnsBack);
+            if (turnsBack) {
+                EXPECT_FALSE(leader.p.isStopped);
+            }
         }
         total += game.finalScore();
     }

@@ -6,26 +6,21 @@ namespace tufflo::park {
 namespace {
 
 constexpr int kColumnsDrifted = 16;
-constexpr Millis kFade = 1s;
 
 void reshape(Creature& cloud, Random& random) {
     cloud.rotation = static_cast<float>(random(-14, 15));
     cloud.setScale(1 + 0.1f * static_cast<float>(random(10)));
 }
 
+/// Down the map and to the right, and then again from the top.
 void cloudDrift(Field& field, Creature& cloud) {
     const Cell goal{cloud.cell().x + kColumnsDrifted, field.height()};
-    const auto startAgain = [&field, &cloud] {
-        cloud.tween({.time = kFade, .alpha = 1});
+    const auto cloudregen = [&field, &cloud] {
         cloud.placeAt(Cell{field.random(field.width() - kColumnsDrifted), 0});
         reshape(cloud, field.random);
         cloudDrift(field, cloud);
     };
-    // The last row and the first can be in sight.
-    const auto dissolve = [&cloud, startAgain] {
-        cloud.tween({.time = kFade, .alpha = 0, .onComplete = startAgain});
-    };
-    cloud.glideTo(goal, {.time = 30s + 1s * field.random(20), .onArrival = dissolve});
+    cloud.glideTo(goal, {.time = 30s + 1s * field.random(20), .onArrival = cloudregen});
 }
 
 }  // namespace

@@ -15,13 +15,18 @@ Direction hitFacing(const GameObjectRecord& p, Random& random) {
     }
 }
 
+/// Past the margins of the field lie obstacles that nobody sees and the end of the map, from where there is
+/// no way back. So a knock stops at them, where the map does not wrap.
+Cell keptOnTheField(const Field& field, Cell cell) {
+    const Wrap wrap = field.map.grid().wrap;
+    const CellRange inside = field.terrain.insideMargins(field.cells());
+    return {wrap.x ? cell.x : std::clamp(cell.x, inside.first.x, inside.last.x),
+            wrap.y ? cell.y : std::clamp(cell.y, inside.first.y, inside.last.y)};
+}
+
 Vec2 landingOf(Field& field, const Creature& creature, const Knock& knock) {
-    if (knock.ontoCell && field.rules.knocksLandInTheOpen) {
-        const CellRange reach{creature.cell() - knock.range, creature.cell() + knock.range};
-        return field.map.grid().centreOf(field.randomOpenCell(reach));
-    }
     const Cell offset = field.randomCell({Cell{} - knock.range, knock.range});
-    if (knock.ontoCell) return field.map.grid().centreOf(creature.cell() + offset);
+    if (knock.ontoCell) return field.map.grid().centreOf(keptOnTheField(field, creature.cell() + offset));
     const Vec2 share{field.random(ParkTile::side), field.random(ParkTile::side)};
     return creature.levelPosition() + Vec2{offset.x, offset.y} * share;
 }
@@ -90,7 +95,9 @@ void objKnock(Field& field, Creature& creature, const Knock& knock) {
     if (!p.isHitten || knock.rehit) {
         objPlaySeq(creature, Pose::hit(hitFacing(p, field.random)), Play::force);
         field.play(Sfx::smoke);
-        // A flight under way goes on, or two that knock each other on every frame would never part.
+        // Only this ends a flight under way: one that is knocked again while it flies flies on, and is moved
+        // once it has landed. Else two that knock each other on every frame would shiver on one cell for
+        // seconds.
         creature.cancelGlide();
     }
     p.isHitten = true;

@@ -31,14 +31,6 @@ Cell Field::randomCell(const CellRange& cells) {
     return {random(cells.first.x, cells.last.x), random(cells.first.y, cells.last.y)};
 }
 
-Cell Field::randomOpenCell(const CellRange& cells) {
-    std::vector<Cell> open;
-    cells.forEach([&](Cell cell) {
-        if (!terrain.checkTileBlock(cell) && map.spritesAt(cell).empty()) open.push_back(cell);
-    });
-    return open.empty() ? randomCell(cells) : random.pick(open);
-}
-
 void Field::play(SoundName sound) {
     kit.play(sound);
 }

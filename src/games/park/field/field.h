@@ -67,8 +67,6 @@ public:
     int height() const { return map.grid().rows; }
     CellRange cells() const { return map.grid().cells(); }
     Cell randomCell(const CellRange& cells);
-    /// One with no obstacle and nobody on it, as long as there is such a one.
-    Cell randomOpenCell(const CellRange& cells);
 
     /// Of a sound with variants, one by chance.
     void play(SoundName sound);

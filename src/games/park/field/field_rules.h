@@ -44,8 +44,6 @@ struct FieldRules {
     bool sheepAreStrays = false;  ///< they join `strays`, not `flock`
     bool wolvesFaceLeft = false;  ///< the four-direction wolves, when spawned
 
-    bool knocksLandInTheOpen = false;  ///< else also on an obstacle, from which there may be no way back
-
     bool GT_GrazeON = false;   ///< grass that is stepped on is eaten
     Millis grazeTime = 250ms;  ///< until the eaten grass shows
     bool GT_AmbushON = false;  ///< grass that is stepped on hides

@@ -22,7 +22,7 @@ Direction anyWayBut(Direction shunned, Random& random) {
 
 ChaseMode::ChaseMode(Field& field) : Mode(field) {
     for (int made = 0; made < ChaseRule::startSheep; ++made) {
-        Creature& sheep = spawnObj(field, Kind::sheep, field.randomOpenCell(field.cells()), field.chr_main());
+        Creature& sheep = spawnObj(field, Kind::sheep, field.randomCell(field.cells()), field.chr_main());
         sheep.p.mvspd = ChaseRule::plain.speedBase;
     }
     for (int guest = 1; guest <= kGuestMonkeys; ++guest) {

@@ -20,7 +20,6 @@ public:
         .eatsOnce = true,
         .hitTime = 3200ms,
         .combo = {.comboON = true, .cdCombo = 120, .comboThreshold = 2, .bonusThreshold = 2},
-        .knocksLandInTheOpen = true,
         .GT_AmbushON = true,
     };
 

@@ -68,7 +68,7 @@ void GrazingMode::inviteMonkeys() {
 
 void GrazingMode::spawnSheep() {
     const auto spawn = [this](SheepLook look) -> Creature& {
-        return spawnObj(field_, Kind::player, field_.randomOpenCell(field_.cells().shrunk({3, 3})), look);
+        return spawnObj(field_, Kind::player, field_.randomCell(field_.cells().shrunk({3, 3})), look);
     };
     Creature& player = spawn(field_.chr_main());
     castAsPlayer(player);

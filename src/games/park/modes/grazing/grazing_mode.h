@@ -17,7 +17,6 @@ public:
         .speedPlayer = 275ms,
         .combo = {.comboON = true, .comboThreshold = 5, .bonusThreshold = 8},
         .sheepLieLow = true,
-        .knocksLandInTheOpen = true,
         .GT_GrazeON = true,
     };
 

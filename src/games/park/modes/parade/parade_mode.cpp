@@ -30,7 +30,7 @@ ParadeMode::ParadeMode(Field& field) : Mode(field) {
 }
 
 Cell ParadeMode::anywhereInside() {
-    return field_.randomOpenCell(field_.cells().shrunk({1, 1}));
+    return field_.randomCell(field_.cells().shrunk({1, 1}));
 }
 
 Creature& ParadeMode::spawnStray() {
