@@ -57,7 +57,7 @@ GrassDropScene::GrassDropScene(Stage& stage, TestBeds& beds) : OlderScene(stage,
     const Vec2 size{Pictures::buttonWidth, Pictures::buttonHeight};
     auto& button = view.addAt<Button>(screen.centre(), sheet.frame(size, Pictures::normalButton),
                                       sheet.frame(size, Pictures::pressedButton));
-    button.addAt<Text>({0, -4}, "2-Frame", kit.embossed(20));
+    button.addAt<Text>({0, -4}, "2-Frame", TextStyle{.size = 20, .align = Align::center});
     button.onRelease = [this] {
         kit.engine.scenes.gotoScene(std::string(TurningScene::kName), SceneEffect::fade(500ms));
     };
