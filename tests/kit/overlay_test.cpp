@@ -104,6 +104,22 @@ TEST(Overlay, ARestartBeforeAnyGameRebuildsTheSceneItCameFrom) {
     EXPECT_EQ(game.timesBuilt, 2);
 }
 
+TEST(Overlay, ARestartInAMonkeyMenuRebuildsTheGameLastPlayedNotTheMenu) {
+    // The climb game's results and the flap game's shop lie on the way back to the menu.
+    for (const auto& [mode, between] : {std::pair{"ZScl", "_cls.ZScl_govr"}, {"ZG", "_cls.ZG_shop"}}) {
+        SCOPED_TRACE(mode);
+        Driver game({.APP_MODE = mode, .APP_PLUS = 1, .DEBUG_ON = true, .debug = {DEBUG_ClearFail}});
+        const Settings& settings = game.kit().settings;
+        for (const std::string& scene : {settings.scngp, std::string(between), settings.scnmnu}) {
+            game.gotoScene(scene);
+        }
+        game.tap(*game.imagesOf(ThemeButton::debugResult).front());
+        game.runFor(100ms);
+        game.tapButton(ThemeButton::restart);
+        game.awaitScene(settings.scngp);
+    }
+}
+
 struct Build {
     const char* mode;
     int edition;
