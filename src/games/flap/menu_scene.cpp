@@ -45,9 +45,7 @@ void MenuScene::willShow() {
 void MenuScene::addLogo(Vec2 place) {
     genTitle(kit, *this, TitleKind::logo, place);
     if (!isPlus(kit.switches)) return;
-    Image& badge = genImageKBL(kit, *this, FlapInterface::plusBadge, place + Vec2{104, 50});
-    badge.setScale(0.8f);
-    badge.rotation = -6;
+    genImageKBL(kit, *this, FlapInterface::plusBadge, place + Vec2{92, 58});
 }
 
 void MenuScene::addPlayButtons(Vec2 centre) {
