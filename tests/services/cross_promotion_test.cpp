@@ -37,7 +37,10 @@ TEST(CrossPromotion, TheFirstFullscreenShowsThePromotedGameAndShieldsTheSceneUnt
     EXPECT_THAT(rig.device().openedUrls, ElementsAre(settings.lnk_tadL[4].link, settings.lnk_hp));
 
     rig.services.kblcp.removeAds(AdKind::banner);
-    rig.runFor(5300ms);
+    rig.runFor(4000ms);
+    // Halfway through its fade, at an even pace.
+    EXPECT_NEAR(rig.find(Credits::makerLogo).parent()->alpha, 0.5, 0.02);
+    rig.runFor(1300ms);
     rig.tap({5, 300});
     EXPECT_EQ(touches, 0);
     rig.runFor(200ms);
