@@ -143,7 +143,7 @@ void Hud::showTimeUp(std::string_view text) {
     textTimeUp.setText(text);
     textTimeUp.visible = true;
     textTimeUp.position = {screen.DCX, screen.DT - textTimeUp.size().y};
-    textTimeUp.tween({.time = 1000ms, .easing = easing::outQuad, .y = screen.DCY});
+    textTimeUp.tween({.time = 1000ms, .y = screen.DCY});
 }
 
 void Hud::showLostLives(int count) {
