@@ -86,7 +86,8 @@ void TitleScene::addStoreTile(const SheetFrame& frame, float offset, std::size_t
 
 void TitleScene::play() {
     if (!kit.switches.isCollection()) return kit.crossFadeTo(settings.scngp);
-    nameField_.visible = false;
+    // The name stays in sight under the picker's shade, but is no longer edited.
+    nameField_.setFocused(false);
     add<ModePicker>(park_);
 }
 
