@@ -28,8 +28,7 @@ ResultsScene::ResultsScene(Stage& stage, Park& park) : GameScene(stage, park), p
         services.gameNetwork.addScoreToAllLeaderboard(kit.switches.APP_MASTER());
     }
     addResult();
-    addResultButtons(*this, {screen.DB - 34, screen.DCX - 140, screen.DCX - 8, screen.DCX + 140},
-                     shareText());
+    addResultButtons(*this, {screen.DB - 34, screen.DCX - 140, screen.DCX, screen.DCX + 140}, shareText());
 }
 
 void ResultsScene::showAds() {
