@@ -4,7 +4,6 @@
 #include "games/common/button_rows.h"
 #include "games/common/confetti.h"
 #include "games/park/park_data.h"
-#include "games/park/scenes/backdrop.h"
 #include "kit/builders.h"
 #include "kit/numbers.h"
 #include "kit/sheet_button.h"
@@ -20,8 +19,6 @@ ResultsScene::ResultsScene(Stage& stage, Park& park) : GameScene(stage, park), p
                                park.scoreorder);
     }
 
-    addBoardBackdrop(park, *this);
-    genLayerBlack(*this, 0.35f);
     if (isRecord()) {
         keepRecord();
         add<Confetti>(kit, Confetti::Kind::park);
