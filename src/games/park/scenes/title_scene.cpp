@@ -23,7 +23,7 @@ TitleScene::TitleScene(Stage& stage, Park& park)
     : GameScene(stage, park),
       park_(park),
       signs_(add<Group>()),
-      nameField_(addNameField(kit, signs_, screen.centre() - Vec2{0, 48}, 32, kRoomBetweenTiles)) {
+      nameField_(addNameField(kit, signs_, screen.centre() - Vec2{0, 48}, 32, roomForName())) {
     park.chooseMode(park.gamemode);
     kit.meter.initFPS();
     watchMemory(kit, *this);
@@ -67,11 +67,23 @@ void TitleScene::addButtons() {
     }).setScale(0.8f);
 }
 
-void TitleScene::addStoreTiles() {
+TitleScene::StoreTiles TitleScene::storeTiles() const {
+    if (kit.switches.isPaid()) return {};
     const bool android = settings.devplf == Platform::android;
-    const bool collection = kit.switches.isCollection();
-    if (!android) addStoreTile(ParkInterface::blueStoreTile, -150, 0);
-    if (!android || !collection) {
+    return {.left = !android, .right = !android || !kit.switches.isCollection()};
+}
+
+/// A long name is shown smaller where it would reach over the store tiles.
+std::optional<float> TitleScene::roomForName() const {
+    const StoreTiles tiles = storeTiles();
+    return tiles.left || tiles.right ? std::optional(kRoomBetweenTiles) : std::nullopt;
+}
+
+void TitleScene::addStoreTiles() {
+    const StoreTiles tiles = storeTiles();
+    if (tiles.left) addStoreTile(ParkInterface::blueStoreTile, -150, 0);
+    if (tiles.right) {
+        const bool collection = kit.switches.isCollection();
         addStoreTile(collection ? ParkInterface::pinkStoreTile : ParkInterface::whiteStoreTile, 150, 1);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/text_field.h"
 #include "games/common/game_scene.h"
 #include "games/park/park.h"
@@ -17,6 +19,12 @@ private:
     void startMusic();
     void addTitleRow();
     void addButtons();
+    struct StoreTiles {
+        bool left = false;
+        bool right = false;
+    };
+    StoreTiles storeTiles() const;
+    std::optional<float> roomForName() const;
     void addStoreTiles();
     void addStoreTile(const SheetFrame& frame, float offset, std::size_t link);
     void play();
