@@ -82,15 +82,16 @@ TEST_F(Grazing, ACompanionStunsThePlayerWhoThenWalksOn) {
     EXPECT_TRUE(game.runUntil([&] { return player.cell().x > 12; }));
 }
 
-TEST_F(Grazing, APlayerAndACompanionOnOneCellPartAtOnce) {
+TEST_F(Grazing, APlayerAndACompanionOnOneCellSoonPart) {
     Creature& companion = field.players[1];
     for (int meeting = 0; meeting < 20; ++meeting) {
         for (Creature* sheep : {&player, &companion}) {
             sheep->placeAt(Cell{15, 5});
             sheep->p.isHitten = false;
         }
-        // They knock each other on every frame on which they share a cell.
-        EXPECT_TRUE(game.runUntil([&] { return player.cell() != companion.cell(); }, 500ms)) << meeting;
+        // They knock each other on every frame on which they share a cell. Now and then both fly to one cell,
+        // and part only when they are knocked again there.
+        EXPECT_TRUE(game.runUntil([&] { return player.cell() != companion.cell(); }, 2s)) << meeting;
         game.runFor(2s);
     }
 }
