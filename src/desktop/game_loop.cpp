@@ -27,8 +27,7 @@ void GameLoop::run() {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         if (pointer_ != lastFelt_) touch(Touch::Phase::moved);
         for (int steps = pacer_.takeSteps(); steps > 0; --steps) engine_.step();
-        engine_.stage.draw();
-        window_.present();
+        if (engine_.stage.draw()) window_.present();
         announceScene();
         if (minimised_) awaitReturn();
     }
@@ -45,6 +44,7 @@ void GameLoop::awaitReturn() {
     audio_.setPaused(true);
     for (SDL_Event event; minimised_ && !closed_ && SDL_WaitEvent(&event);) handle(event);
     audio_.setPaused(false);
+    engine_.stage.forgetScreen();
     countedUntil_ = Clock::now();
 }
 
@@ -66,6 +66,8 @@ void GameLoop::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: handle(event.key); break;
         case SDL_TEXTINPUT: engine_.deliverText(event.text.text); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: engine_.stage.forgetScreen(); break;
         case SDL_MOUSEWHEEL:
             engine_.deliver(Wheel{pointer_, {event.wheel.preciseX, -event.wheel.preciseY}});
             break;
@@ -85,6 +87,9 @@ void GameLoop::handle(const SDL_Event& event) {
 
 void GameLoop::handle(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.stage.forgetScreen(); break;
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; [[fallthrough]];
         case SDL_WINDOWEVENT_FOCUS_LOST: setSuspended(true); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: setSuspended(false); [[fallthrough]];

@@ -14,7 +14,8 @@ struct SDL_WindowEvent;
 namespace tufflo {
 
 /// Runs an engine in a window in real time. The mouse is its finger; losing the focus or being minimised
-/// suspends it, and time spent minimised does not pass.
+/// suspends it, and time spent minimised does not pass. Every frame is stepped, but only one that looks
+/// different is drawn and presented, unless the window has lost its picture.
 class GameLoop {
 public:
     GameLoop(Window& window, AudioOutput& audio, Engine& engine)

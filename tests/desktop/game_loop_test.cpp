@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/display/shapes.h"
 #include "support/rig.h"
 #include "support/scoped_variable.h"
 
@@ -86,6 +87,32 @@ TEST_F(Loop, LeavingTheWindowSuspendsOnceAndCancelsTheTouch) {
          windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
          buttonEvent(SDL_MOUSEBUTTONUP, 200, 10), kQuit});
     EXPECT_THAT(heard, ElementsAre("start", "began 40,10", "cancelled 40,10", "suspend", "resume", "exit"));
+}
+
+TEST_F(Loop, AStillFrameIsDrawnAgainOnlyWhenTheWindowHasLostIt) {
+    engine.stage.root().addAt<Rectangle>(engine.stage.screen().centre(), Vec2{100, 100}, Color{1, 0, 0});
+    SDL_Renderer& renderer = window.renderer();
+    const auto middle = [&] {
+        SDL_Rect pixel{400, 160, 1, 1};
+        Uint8 rgba[4]{};
+        SDL_RenderReadPixels(&renderer, &pixel, SDL_PIXELFORMAT_RGBA32, rgba, sizeof rgba);
+        return rgba[0] > 128 ? "red" : rgba[2] > 128 ? "blue" : "other";
+    };
+    const auto spoil = [&] {
+        SDL_SetRenderDrawColor(&renderer, 0, 0, 255, 255);
+        SDL_RenderClear(&renderer);
+    };
+    run({kQuit});
+    EXPECT_STREQ(middle(), "red");
+    for (const SDL_Event lost :
+         {windowEvent(SDL_WINDOWEVENT_EXPOSED), windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED),
+          SDL_Event{.type = SDL_RENDER_TARGETS_RESET}}) {
+        spoil();
+        run({kQuit});
+        EXPECT_STREQ(middle(), "blue") << "drawn again, though nothing changed";
+        run({lost, kQuit});
+        EXPECT_STREQ(middle(), "red") << lost.type << " " << int{lost.window.event};
+    }
 }
 
 TEST_F(Loop, TimeSpentMinimisedDoesNotPassAndSigtermStillEndsTheGame) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/display/shapes.h"
+#include "engine/display/sprite.h"
 #include "engine/render/picture_library.h"
 #include "engine/storage/files.h"
 #include "support/colors.h"
@@ -12,6 +13,7 @@ namespace tufflo::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class Display : public testing::Test {
@@ -125,6 +127,46 @@ TEST_F(Display, TextIsDrawnWhereItsAlignmentPutsIt) {
             EXPECT_THAT(rig.colorAt({probe, 100}), LooksLike(probe == x ? kWhite : kBlack)) << x;
         }
         text.remove();
+    }
+}
+
+TEST_F(Display, AStillScreenIsDrawnOnceAndNotAgainUntilItIsLost) {
+    rig.root().addAt<Rectangle>({40, 40}, Vec2{30, 30}, kGreen);
+    rig.root().addAt<Text>({200, 40}, "Baa", TextStyle{.size = 20});
+    EXPECT_EQ(rig.drawnIn(1s), 1);
+    rig.stage().forgetScreen();
+    EXPECT_EQ(rig.drawnIn(1s), 1);
+}
+
+TEST_F(Display, EachChangeThatShowsBringsAFrame) {
+    const std::string red = paint("red.png", {kRed, kRed});
+    const std::string blue = paint("blue.png", {kBlue, kBlue});
+    const auto texture = std::make_shared<Texture>(rig.renderer(), *readImageFile(red), 1);
+    rig.root().addAt<Image>({100, 40}, texture);
+    Rectangle& box = rig.root().addAt<Rectangle>({40, 100}, Vec2{20, 20});
+    const Picture& blink = rig.stage().pictures().load(paint("blink.png", {kRed, kBlue}));
+    Sprite& sprite = rig.root().addAt<Sprite>(
+        {100, 100}, Sequence{"blink", {blink.frame({16, 16}, 1), blink.frame({16, 16}, 2)}, 100ms, 1});
+    Text& text = rig.root().addAt<Text>({200, 40}, " ", TextStyle{.size = 20});
+
+    EXPECT_EQ(rig.drawnIn(kFrameTime), 1);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        Vec2 probe;
+        Color shown;
+    } changes[]{
+        {"a tween", [&] { box.tween({.time = 100ms, .x = 140}); }, {140, 100}, kWhite},
+        {"a sprite's next picture", [&] { sprite.play(); }, {100, 100}, kBlue},
+        {"a changed text", [&] { text.setText("■"); }, {200, 40}, kWhite},
+        {"a texture's new pixels", [&] { texture->paste(*readImageFile(blue), 0, 0); }, {100, 40}, kBlue},
+    };
+    for (const auto& [name, change, probe, shown] : changes) {
+        EXPECT_EQ(rig.drawnIn(500ms), 0) << name;
+        EXPECT_THAT(rig.colorAt(probe), Not(LooksLike(shown))) << name;
+        change();
+        EXPECT_GE(rig.drawnIn(500ms), 1) << name;
+        EXPECT_THAT(rig.colorAt(probe), LooksLike(shown)) << name;
     }
 }
 

@@ -54,6 +54,15 @@ void Rig::runFor(Millis time) {
     step(framesIn(time));
 }
 
+int Rig::drawnIn(Millis time) {
+    int drawn = 0;
+    for (int frames = framesIn(time); frames > 0; --frames) {
+        step();
+        drawn += stage().draw() ? 1 : 0;
+    }
+    return drawn;
+}
+
 bool Rig::runUntil(const std::function<bool()>& condition, Millis limit) {
     for (int left = framesIn(limit); !condition(); --left) {
         if (left == 0) return false;
@@ -156,6 +165,11 @@ Color Rig::colorAt(Vec2 place) {
     stage().draw();
     const Vec2 pixel = (place - screen_.visible().topLeft()) * pixelScale_;
     return canvas_.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+std::vector<std::uint32_t> Rig::screenPixels() {
+    stage().draw();
+    return canvas_.pixels();
 }
 
 void Rig::screenshot(std::string_view name) {

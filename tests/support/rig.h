@@ -46,6 +46,9 @@ public:
 
     void step(int frames = 1);
     void runFor(Millis time);
+    /// Steps as the window does, drawing every frame, and answers how many were drawn: one that would look as
+    /// the last one does is not.
+    int drawnIn(Millis time);
     /// Steps until it holds, and answers whether it did within the limit.
     [[nodiscard]] bool runUntil(const std::function<bool()>& condition, Millis limit = 30s);
     /// Steps until that scene has come in and takes touches.
@@ -86,6 +89,9 @@ public:
     bool showsText(std::string_view text) { return findText(text) != nullptr; }
     void tapText(std::string_view text);
     Color colorAt(Vec2 place);
+    /// Draws a frame, as the window does, and answers all that the screen then shows.
+    std::vector<std::uint32_t> screenPixels();
+    SDL_Renderer& renderer() const { return canvas_.renderer(); }
 
     /// Writes `name`.png, at twice the size, when the environment's TUFFLO_SCREENSHOTS names a folder.
     void screenshot(std::string_view name);

@@ -51,10 +51,14 @@ void Stage::fitOutput() {
     typeface().setPixelScale(scale);
 }
 
-void Stage::draw() {
+bool Stage::draw() {
     fitOutput();
-    graphics_->painter.onto(nullptr, toPixels_(screen_.visible()), background,
-                            [&] { paint(top_, toPixels_); });
+    return graphics_->painter.frame(toPixels_(screen_.visible()), background,
+                                    [&] { paint(top_, toPixels_); });
+}
+
+void Stage::forgetScreen() {
+    graphics_->painter.forgetScreen();
 }
 
 void Stage::paint(const Node& node, const Transform& toTarget) {

@@ -45,8 +45,13 @@ public:
     /// Once a frame, after the timers and tweens.
     Signal<> onFrame;
 
-    /// Draws the visible area as large as it fits, in the middle of the renderer's output.
-    void draw();
+    /// Draws the visible area as large as it fits, in the middle of the renderer's output, and answers
+    /// whether it has: a frame that would look as the one on screen does is not drawn again, and needs no
+    /// presenting.
+    bool draw();
+    /// The output no longer shows the last frame, or may not (it was uncovered, resized or lost its targets),
+    /// so the next one is drawn whatever it holds.
+    void forgetScreen();
     /// Pixels to the content unit, and the place in content units of a pixel of the output.
     float pixelScale() const { return toPixels_.xAxis.x; }
     Vec2 fromPixels(Vec2 pixel) const { return toPixels_.inverse()(pixel); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/color.h"
 #include "engine/render/texture.h"
 
@@ -11,6 +14,8 @@ public:
     explicit OffscreenCanvas(Vec2 pixelSize);
 
     SDL_Renderer& renderer() const { return *renderer_; }
+    /// What has been drawn, row by row, each pixel as 0xRRGGBB.
+    std::vector<std::uint32_t> pixels() const;
 
     /// What has been drawn at a pixel.
     Color pixel(int x, int y) const;

@@ -136,7 +136,7 @@ void Painter::addQuad(const Rect& rect, const Transform& transform, const Rect& 
 }
 
 void Painter::add(Vec2 position, Color color, Vec2 texel) {
-    vertices_.push_back(
+    pending_.vertices.push_back(
         {position, {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)}, texel});
 }
 
@@ -148,40 +148,122 @@ void Painter::use(const Texture* texture, Blend blend) {
 }
 
 void Painter::flush() {
-    if (vertices_.empty()) return;
-    if (texture_) {
-        SDL_SetTextureBlendMode(texture_->sdl(), toSdl(blend_));
-    } else {
-        SDL_SetRenderDrawBlendMode(&renderer_, toSdl(blend_));
-    }
-    const Vertex& first = vertices_.front();
-    constexpr int kStride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(&renderer_, texture_ ? texture_->sdl() : nullptr, &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(first.color), kStride, &first.texel.x, kStride,
-                          static_cast<int>(vertices_.size()), nullptr, 0, 0);
-    vertices_.clear();
+    const std::size_t corners = pending_.vertices.size() - batchStart_;
+    if (corners == 0) return;
+    send({.kind = Call::Kind::shapes,
+          .blend = blend_,
+          .texture = texture_,
+          .version = texture_ ? texture_->version() : 0,
+          .corners = static_cast<int>(corners)});
 }
 
 void Painter::setTarget(const Texture* target) {
     flush();
+    // What is drawn onto another target may be drawn from in this frame: the frame can wait no longer.
+    if (target) sendHeldFrame();
     target_ = target;
+    if (target) target->changed();
     SDL_SetRenderTarget(&renderer_, target ? target->sdl() : nullptr);
 }
 
 void Painter::setClip(const Rect& area) {
     flush();
     clip_ = area;
-    const SDL_Rect pixels = toSdl(area);
-    SDL_RenderSetClipRect(&renderer_, area.empty() ? nullptr : &pixels);
+    send({.kind = Call::Kind::clip, .area = area});
 }
 
 void Painter::clear(Color color) {
-    SDL_SetRenderDrawColor(&renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
-    SDL_RenderClear(&renderer_);
+    flush();
+    send({.kind = Call::Kind::clear, .color = color});
+}
+
+void Painter::send(const Call& call) {
+    if (holding_) {
+        pending_.calls.push_back(call);
+        batchStart_ = pending_.vertices.size();
+        return;
+    }
+    perform(call, pending_.vertices.data() + batchStart_);
+    pending_.vertices.clear();
+    batchStart_ = 0;
+}
+
+void Painter::perform(const Call& call, const Vertex* corners) {
+    switch (call.kind) {
+        case Call::Kind::clip: {
+            const SDL_Rect pixels = toSdl(call.area);
+            SDL_RenderSetClipRect(&renderer_, call.area.empty() ? nullptr : &pixels);
+            break;
+        }
+        case Call::Kind::clear: {
+            const Color color = call.color;
+            SDL_SetRenderDrawColor(&renderer_, toByte(color.r), toByte(color.g), toByte(color.b),
+                                   toByte(color.a));
+            SDL_RenderClear(&renderer_);
+            break;
+        }
+        case Call::Kind::shapes: {
+            SDL_Texture* texture = call.texture ? call.texture->sdl() : nullptr;
+            if (texture) {
+                SDL_SetTextureBlendMode(texture, toSdl(call.blend));
+            } else {
+                SDL_SetRenderDrawBlendMode(&renderer_, toSdl(call.blend));
+            }
+            constexpr int kStride = sizeof(Vertex);
+            SDL_RenderGeometryRaw(&renderer_, texture, &corners->position.x, kStride,
+                                  reinterpret_cast<const SDL_Color*>(corners->color), kStride,
+                                  &corners->texel.x, kStride, call.corners, nullptr, 0, 0);
+            break;
+        }
+    }
+}
+
+void Painter::startFrame() {
+    flush();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer_, &width, &height);
+    pending_.outputSize = {width, height};
+    holding_ = true;
+}
+
+void Painter::performAll(const Frame& frame) {
+    const Vertex* corners = frame.vertices.data();
+    for (const Call& call : frame.calls) {
+        perform(call, corners);
+        if (call.kind == Call::Kind::shapes) corners += call.corners;
+    }
+}
+
+// Called with no batch open.
+void Painter::sendHeldFrame() {
+    if (!std::exchange(holding_, false)) return;
+    performAll(pending_);
+    // Not whole, so the next frame cannot be told from it.
+    screenKnown_ = false;
+    pending_.calls.clear();
+    pending_.vertices.clear();
+    batchStart_ = 0;
+}
+
+bool Painter::endFrame() {
+    flush();
+    if (!std::exchange(holding_, false)) return true;
+    const bool same = screenKnown_ && pending_ == shown_;
+    if (!same) {
+        performAll(pending_);
+        std::swap(pending_, shown_);
+        screenKnown_ = true;
+    }
+    pending_.calls.clear();
+    pending_.vertices.clear();
+    batchStart_ = 0;
+    return !same;
 }
 
 SdlPointer<SDL_Surface> Painter::readPixels(const Rect& area) {
     flush();
+    sendHeldFrame();
     const SDL_Rect rect = toSdl(area);
     SdlPointer<SDL_Surface> pixels(
         SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGB888));

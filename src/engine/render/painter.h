@@ -23,6 +23,11 @@ enum class Blend { normal, none, add, multiply };
 
 /// Draws in as few calls as it can: everything that shares a texture and a blend with what came before joins
 /// one batch, and what lies outside the clip is dropped.
+///
+/// A frame of the window is kept back until it is whole, and sent only when it differs from the frame on
+/// screen: in a batch, its texture or that texture's version, its blend or its corners, or in the clip, the
+/// clearing or the size of the output. Drawing onto a target of its own in the middle of a frame sends the
+/// frame at once, since the target's pixels are needed in order.
 class Painter {
 public:
     explicit Painter(SDL_Renderer& renderer);
@@ -44,7 +49,7 @@ public:
         setClip(outer);
     }
 
-    /// Runs `paint` on a target (the window when null), cleared first, and confined to an area of it.
+    /// Runs `paint` on a target, cleared first, and confined to an area of it.
     void onto(const Texture* target, const Rect& area, Color background, const auto& paint) {
         const Texture* outerTarget = target_;
         const Rect outerClip = clip_;
@@ -55,6 +60,17 @@ public:
         setTarget(outerTarget);
         setClip(outerClip);
     }
+
+    /// Runs `paint` as a frame of the window, as `onto` would, and answers whether it has been drawn, to be
+    /// presented. When it would look as the frame on screen does, nothing of it reaches the renderer.
+    bool frame(const Rect& area, Color background, const auto& paint) {
+        startFrame();
+        onto(nullptr, area, background, paint);
+        return endFrame();
+    }
+    /// The window no longer shows the last frame, or may not: it was uncovered, resized or lost its targets.
+    /// The next frame is drawn whatever it holds.
+    void forgetScreen() { screenKnown_ = false; }
 
     /// The pixels of an area of the present target.
     SdlPointer<SDL_Surface> readPixels(const Rect& area);
@@ -67,6 +83,26 @@ private:
         Vec2 position;
         unsigned char color[4];
         Vec2 texel;
+        bool operator==(const Vertex&) const = default;
+    };
+    /// One call to the renderer.
+    struct Call {
+        enum class Kind : unsigned char { clip, clear, shapes };
+        Kind kind;
+        Blend blend = Blend::normal;
+        const Texture* texture = nullptr;  ///< of shapes; in `shown_` only compared, as it may be gone
+        std::uint64_t version = 0;         ///< of the texture
+        int corners = 0;                   ///< of shapes, the next so many of the vertices
+        Rect area;                         ///< of a clip
+        Color color;                       ///< of a clearing
+        bool operator==(const Call&) const = default;
+    };
+    /// Calls of a window's frame, and the vertices of their shapes, in order.
+    struct Frame {
+        std::vector<Call> calls;
+        std::vector<Vertex> vertices;
+        Vec2 outputSize;
+        bool operator==(const Frame&) const = default;
     };
 
     const Texture& mirrorOf(const Texture& texture);
@@ -77,6 +113,12 @@ private:
     void setClip(const Rect& area);
     void clear(Color color);
     void flush();
+    void send(const Call& call);
+    void perform(const Call& call, const Vertex* corners);
+    void performAll(const Frame& frame);
+    void startFrame();
+    void sendHeldFrame();
+    bool endFrame();
 
     SDL_Renderer& renderer_;
     bool software_;
@@ -84,7 +126,13 @@ private:
     Rect clip_;
     const Texture* texture_ = nullptr;
     Blend blend_ = Blend::normal;
-    std::vector<Vertex> vertices_;
+    /// What is not yet sent: the vertices of the batch from `batchStart_` on, and while a window's frame is
+    /// held back, all of that frame before it.
+    Frame pending_;
+    std::size_t batchStart_ = 0;
+    bool holding_ = false;
+    Frame shown_;  ///< the last frame that was sent whole, and so is on screen when `screenKnown_`
+    bool screenKnown_ = false;
 };
 
 }  // namespace tufflo

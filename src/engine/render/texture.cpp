@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include <atomic>
+
 #include "engine/core/fault.h"
 
 namespace tufflo {
@@ -33,11 +35,19 @@ Texture::Texture(SDL_Renderer& renderer, const SDL_Surface& pixels, float densit
     paste(pixels, 0, 0);
 }
 
+void Texture::changed() const {
+    // One count for every texture of the process, whichever app or thread made it.
+    static std::atomic<std::uint64_t> versions;
+    version_ = ++versions;
+}
+
 void Texture::setFilter(Filter filter) {
+    changed();
     SDL_SetTextureScaleMode(sdl(), filter == Filter::linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 void Texture::paste(const SDL_Surface& pixels, int left, int top) {
+    changed();
     const SDL_Rect area{left, top, pixels.w, pixels.h};
     SDL_UpdateTexture(sdl(), &area, pixels.pixels, pixels.pitch);
 }

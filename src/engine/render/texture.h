@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/geometry.h"
@@ -22,6 +23,10 @@ using SdlPointer = std::unique_ptr<T, SdlDeleter>;
 enum class Filter { linear, nearest };
 
 /// Pixels that the renderer can draw, and how many of them make one content unit.
+///
+/// Its version changes whenever its pixels may have: pasted into, sampled otherwise, or drawn onto as a
+/// target. No two textures ever share a version, so that one made where another was freed never passes for
+/// it.
 class Texture {
 public:
     enum class Use { picture, target };
@@ -36,6 +41,10 @@ public:
 
     void setFilter(Filter filter);
 
+    std::uint64_t version() const { return version_; }
+    /// Says that the pixels are about to change, as they do when the texture is a target (`Painter` says it).
+    void changed() const;
+
     /// The same pixels mirrored left to right, when one has been made (`Painter` makes it).
     const Texture* mirror() const { return mirror_.get(); }
     void keepMirror(std::unique_ptr<Texture> mirror) const { mirror_ = std::move(mirror); }
@@ -49,6 +58,7 @@ private:
     SdlPointer<SDL_Texture> texture_;
     Vec2 pixelSize_;
     float density_;
+    mutable std::uint64_t version_ = 0;
     mutable std::unique_ptr<Texture> mirror_;
 };
 
