@@ -22,12 +22,10 @@ constexpr double kWalkFrameTime = 350.0 / kWalkFrames;
 /// What a plain program does: every picture a texture of its own, drawn with blending, each quad a copy.
 class BareDrawer : public Drawer {
 public:
-    BareDrawer(const Pasture& pasture, const std::string& assetFolder)
+    BareDrawer(const Pasture& pasture, const std::string& assetFolder, Output& output)
         : pasture_(pasture),
-          surface_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kOutputPixels.x),
-                                                  static_cast<int>(kOutputPixels.y), 32,
-                                                  SDL_PIXELFORMAT_RGB888)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_)),
+          output_(output),
+          renderer_(&output.renderer()),
           tiles_(load(assetFolder + "/" + sharper(pasture.tilesPicture))),
           sheep_(load(assetFolder + "/_imgTFLPrk/TFLPrkshGP_chr1@2x.png")),
           effects_(load(assetFolder + "/_imgTFLPrk/TFLPrkshGP_eff1@2x.png")),
@@ -48,8 +46,6 @@ public:
         SDL_DestroyTexture(score_);
         TTF_CloseFont(font_);
         for (SDL_Texture* texture : {tiles_, sheep_, effects_}) SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
     }
 
     void frame(bool drawn) override {
@@ -67,11 +63,7 @@ public:
         const SDL_Rect corner{static_cast<int>(kOutputPixels.x) - 16 - scoreSize_.x, 8, scoreSize_.x,
                               scoreSize_.y};
         SDL_RenderCopy(renderer_, score_, nullptr, &corner);
-        SDL_RenderPresent(renderer_);
-    }
-
-    void save(const std::string& path) override {
-        if (IMG_SavePNG(surface_, path.c_str()) != 0) fail("Cannot write the picture");
+        output_.present();
     }
 
 private:
@@ -190,7 +182,7 @@ private:
     }
 
     const Pasture& pasture_;
-    SDL_Surface* surface_;
+    Output& output_;
     SDL_Renderer* renderer_;
     SDL_Texture* tiles_;
     SDL_Texture* sheep_;
@@ -207,8 +199,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Drawer> bareDrawer(const Pasture& pasture, const std::string& assetFolder) {
-    return std::make_unique<BareDrawer>(pasture, assetFolder);
+std::unique_ptr<Drawer> bareDrawer(const Pasture& pasture, const std::string& assetFolder, Output& output) {
+    return std::make_unique<BareDrawer>(pasture, assetFolder, output);
 }
 
 }  // namespace tufflo::bench

@@ -4,7 +4,6 @@
 #include "engine/display/stage.h"
 #include "engine/display/text.h"
 #include "engine/particles/emitter.h"
-#include "engine/render/offscreen_canvas.h"
 #include "engine/render/picture_library.h"
 #include "engine/tilemap/tile_map.h"
 #include "frames/park_sprites.h"
@@ -17,9 +16,10 @@ constexpr Millis kWalkTime = 350ms;
 
 class EngineDrawer : public Drawer {
 public:
-    EngineDrawer(const Pasture& pasture, const std::string& assetFolder)
+    EngineDrawer(const Pasture& pasture, const std::string& assetFolder, Output& output)
         : pasture_(pasture),
-          stage_(canvas_.renderer(), {Orientation::landscape, kScreenShape}, assetFolder),
+          output_(output),
+          stage_(output.renderer(), {Orientation::landscape, kScreenShape}, assetFolder),
           map_(stage_.root().add<TileMap>(pasture.mapFile.string(),
                                           MapOptions{.sortsSprites = true, .sortResolution = 10})),
           emitter_(stage_.root().add<Emitter>(particles_)),
@@ -41,15 +41,8 @@ public:
             walk(*sheep_[index], pasture_.walkers[index]);
         map_.update();
         if (++frames_ % 30 == 0) score_.setNumber(frames_ / 30);
-        if (drawn) {
-            stage_.draw();
-            SDL_RenderPresent(&canvas_.renderer());
-        }
+        if (drawn && stage_.draw()) output_.present();
         stage_.freeRemoved();
-    }
-
-    void save(const std::string& path) override {
-        if (!stage_.saveScreen(path)) throw std::runtime_error("Cannot write " + path);
     }
 
 private:
@@ -103,7 +96,7 @@ private:
     }
 
     const Pasture& pasture_;
-    OffscreenCanvas canvas_{kOutputPixels};
+    Output& output_;
     ParticleSystem particles_;
     Stage stage_;
     TileMap& map_;
@@ -115,8 +108,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Drawer> engineDrawer(const Pasture& pasture, const std::string& assetFolder) {
-    return std::make_unique<EngineDrawer>(pasture, assetFolder);
+std::unique_ptr<Drawer> engineDrawer(const Pasture& pasture, const std::string& assetFolder, Output& output) {
+    return std::make_unique<EngineDrawer>(pasture, assetFolder, output);
 }
 
 }  // namespace tufflo::bench
