@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <optional>
 
 #include "engine/display/shapes.h"
 #include "engine/display/sprite.h"
@@ -141,8 +142,9 @@ TEST_F(Display, AStillScreenIsDrawnOnceAndNotAgainUntilItIsLost) {
 TEST_F(Display, EachChangeThatShowsBringsAFrame) {
     const std::string red = paint("red.png", {kRed, kRed});
     const std::string blue = paint("blue.png", {kBlue, kBlue});
-    const auto texture = std::make_shared<Texture>(rig.renderer(), *readImageFile(red), 1);
-    rig.root().addAt<Image>({100, 40}, texture);
+    std::optional<Texture> slot(std::in_place, rig.renderer(), *readImageFile(red), 1);
+    // Not owned, so that another texture can be made in its place.
+    rig.root().addAt<Image>({100, 40}, std::shared_ptr<const Texture>(std::shared_ptr<void>(), &*slot));
     Rectangle& box = rig.root().addAt<Rectangle>({40, 100}, Vec2{20, 20});
     const Picture& blink = rig.stage().pictures().load(paint("blink.png", {kRed, kBlue}));
     Sprite& sprite = rig.root().addAt<Sprite>(
@@ -159,7 +161,14 @@ TEST_F(Display, EachChangeThatShowsBringsAFrame) {
         {"a tween", [&] { box.tween({.time = 100ms, .x = 140}); }, {140, 100}, kWhite},
         {"a sprite's next picture", [&] { sprite.play(); }, {100, 100}, kBlue},
         {"a changed text", [&] { text.setText("■"); }, {200, 40}, kWhite},
-        {"a texture's new pixels", [&] { texture->paste(*readImageFile(blue), 0, 0); }, {100, 40}, kBlue},
+        {"a texture's new pixels", [&] { slot->paste(*readImageFile(blue), 0, 0); }, {100, 40}, kBlue},
+        {"another texture where it was, changed as often",
+         [&] {
+             slot.emplace(rig.renderer(), *readImageFile(blue), 1);
+             slot->paste(*readImageFile(red), 0, 0);
+         },
+         {100, 40},
+         kRed},
     };
     for (const auto& [name, change, probe, shown] : changes) {
         EXPECT_EQ(rig.drawnIn(500ms), 0) << name;

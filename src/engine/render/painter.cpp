@@ -153,8 +153,13 @@ void Painter::flush() {
     send({.kind = Call::Kind::shapes,
           .blend = blend_,
           .texture = texture_,
-          .version = texture_ ? texture_->version() : 0,
+          .version = texture_ ? versionOf(*texture_) : 0,
           .corners = static_cast<int>(corners)});
+}
+
+std::uint64_t Painter::versionOf(const Texture& texture) {
+    if (texture.version() == 0) texture.setVersion(++lastVersion_);
+    return texture.version();
 }
 
 void Painter::setTarget(const Texture* target) {

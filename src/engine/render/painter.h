@@ -28,6 +28,8 @@ enum class Blend { normal, none, add, multiply };
 /// screen: in a batch, its texture or that texture's version, its blend or its corners, or in the clip, the
 /// clearing or the size of the output. Drawing onto a target of its own in the middle of a frame sends the
 /// frame at once, since the target's pixels are needed in order.
+/// The versions are the painter's own numbers for the pixels that it draws, never given twice, so that a
+/// texture made where another was freed never passes for it.
 class Painter {
 public:
     explicit Painter(SDL_Renderer& renderer);
@@ -113,6 +115,7 @@ private:
     void setClip(const Rect& area);
     void clear(Color color);
     void flush();
+    std::uint64_t versionOf(const Texture& texture);
     void send(const Call& call);
     void perform(const Call& call, const Vertex* corners);
     void performAll(const Frame& frame);
@@ -133,6 +136,7 @@ private:
     bool holding_ = false;
     Frame shown_;  ///< the last frame that was sent whole, and so is on screen when `screenKnown_`
     bool screenKnown_ = false;
+    std::uint64_t lastVersion_ = 0;
 };
 
 }  // namespace tufflo

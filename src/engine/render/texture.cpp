@@ -2,8 +2,6 @@
 
 #include <SDL_render.h>
 
-#include <atomic>
-
 #include "engine/core/fault.h"
 
 namespace tufflo {
@@ -33,12 +31,6 @@ Texture::Texture(SDL_Renderer& renderer, int width, int height, float density, U
 Texture::Texture(SDL_Renderer& renderer, const SDL_Surface& pixels, float density)
     : Texture(renderer, pixels.w, pixels.h, density, Use::picture) {
     paste(pixels, 0, 0);
-}
-
-void Texture::changed() const {
-    // One count for every texture of the process, whichever app or thread made it.
-    static std::atomic<std::uint64_t> versions;
-    version_ = ++versions;
 }
 
 void Texture::setFilter(Filter filter) {

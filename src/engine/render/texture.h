@@ -24,9 +24,8 @@ enum class Filter { linear, nearest };
 
 /// Pixels that the renderer can draw, and how many of them make one content unit.
 ///
-/// Its version changes whenever its pixels may have: pasted into, sampled otherwise, or drawn onto as a
-/// target. No two textures ever share a version, so that one made where another was freed never passes for
-/// it.
+/// The painter that draws it numbers its pixels, and they lose that number whenever they may change: pasted
+/// into, sampled otherwise, or drawn onto as a target.
 class Texture {
 public:
     enum class Use { picture, target };
@@ -41,9 +40,11 @@ public:
 
     void setFilter(Filter filter);
 
+    /// The number that `Painter` gave the pixels, 0 when they have changed since or were never drawn.
     std::uint64_t version() const { return version_; }
+    void setVersion(std::uint64_t version) const { version_ = version; }
     /// Says that the pixels are about to change, as they do when the texture is a target (`Painter` says it).
-    void changed() const;
+    void changed() const { version_ = 0; }
 
     /// The same pixels mirrored left to right, when one has been made (`Painter` makes it).
     const Texture* mirror() const { return mirror_.get(); }
