@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 
 #include "engine/net/url.h"
 
@@ -44,50 +43,6 @@ std::string baseStringUri(std::string_view address) {
     return fmt::format("{}://{}{}", scheme, host, path);
 }
 
-std::optional<char> byteOfHex(std::string_view digits) {
-    int byte = 0;
-    for (const char digit : digits) {
-        const auto isIn = [digit](char from, char to) { return digit >= from && digit <= to; };
-        const int value = isIn('0', '9')   ? digit - '0'
-                          : isIn('a', 'f') ? digit - 'a' + 10
-                          : isIn('A', 'F') ? digit - 'A' + 10
-                                           : -1;
-        if (value < 0) return std::nullopt;
-        byte = byte * 16 + value;
-    }
-    return static_cast<char>(byte);
-}
-
-/// Reads a form-encoded text: "+" is a space, and "%" with two hexadecimal digits is a byte.
-std::string formDecode(std::string_view text) {
-    std::string decoded;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::optional<char> escaped =
-            text[at] == '%' && at + 2 < text.size() ? byteOfHex(text.substr(at + 1, 2)) : std::nullopt;
-        if (escaped) {
-            decoded += *escaped;
-            at += 2;
-        } else {
-            decoded += text[at] == '+' ? ' ' : text[at];
-        }
-    }
-    return decoded;
-}
-
-/// The items of a query, decoded; an item without "=" has an empty value.
-Fields queryItems(std::string_view query) {
-    Fields items;
-    while (!query.empty()) {
-        const std::string_view item = query.substr(0, query.find('&'));
-        query.remove_prefix(std::min(query.size(), item.size() + 1));
-        if (item.empty()) continue;
-        const std::size_t equals = item.find('=');
-        items.emplace_back(formDecode(item.substr(0, equals)),
-                           equals == std::string_view::npos ? "" : formDecode(item.substr(equals + 1)));
-    }
-    return items;
-}
-
 }  // namespace
 
 void sortParameters(Fields& parameters) {
@@ -98,7 +53,7 @@ void sortParameters(Fields& parameters) {
 
 std::string signatureBaseString(HttpMethod method, std::string_view url, Fields parameters) {
     const UrlParts parts(url);
-    const Fields ownItems = queryItems(parts.query);
+    const Fields ownItems = decodeFields(parts.query);
     parameters.insert(parameters.end(), ownItems.begin(), ownItems.end());
     sortParameters(parameters);
     return fmt::format("{}&{}&{}", method == HttpMethod::get ? "GET" : "POST",
