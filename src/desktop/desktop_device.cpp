@@ -51,7 +51,7 @@ DeviceFacts factsFor(const std::string& name, const Console& console) {
 }  // namespace
 
 DesktopDevice::DesktopDevice(const std::string& name, Console console)
-    : OutsideDevice(factsFor(name, console), console), name_(name), console_(std::move(console)) {}
+    : OutsideDevice(factsFor(name, console), console), name_(name) {}
 
 void DesktopDevice::showOn(Stage& stage) {
     layer_ = stage.front();
@@ -66,7 +66,7 @@ void DesktopDevice::configure(const SystemSettings& settings) {
 
 bool DesktopDevice::saveScreenToPhotoLibrary(Stage& stage) {
     try {
-        const std::filesystem::path folder = makePicturesFolder(console_);
+        const std::filesystem::path folder = makePicturesFolder(console());
         for (int number = 1;; ++number) {
             const std::filesystem::path path = folder / fmt::format("{}-{}.png", name_, number);
             if (!exists(path)) return stage.saveScreen(path);

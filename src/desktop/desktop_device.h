@@ -26,7 +26,6 @@ public:
 
 private:
     std::string name_;
-    Console console_;
     std::deque<Alert> waitingAlerts_;
     bool busy_ = false;
     Handle<Group> layer_;

@@ -36,6 +36,9 @@ public:
 
     void poll() override;
 
+protected:
+    const Console& console() const { return console_; }
+
 private:
     struct Login {
         std::shared_ptr<LoopbackListener> listener;
