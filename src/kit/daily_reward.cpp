@@ -14,8 +14,6 @@ constexpr float kTitleSize = 30;
 constexpr Vec2 kTitlePlace{0, -80};
 constexpr Vec2 kMessagePlace{0, 5};
 constexpr float kAmountSize = 30;
-/// Deeper than usual: title and amounts stand off the card, over the lettering of the menu.
-constexpr float kDimming = 0.8f;
 
 /// Where a text wraps to the card's width, and starts at the top of a box centred on `place`. The box is as
 /// high as the lines that the text is reckoned to need, from the number of its letters.
@@ -72,7 +70,7 @@ void checkDailyReward(Kit& kit) {
 void showKBLAlert(Kit& kit, Group& group, const RewardNotice& notice) {
     const ScreenMetrics& screen = kit.screen;
     auto& card = group.add<Group>();
-    genLayerBlack(card, kDimming);
+    genLayerBlack(card);
     genImageKBL(kit, card, ThemeFrame::sideMenu, screen.centre()).rotation = 90;
 
     const auto lettersPerLine = [](float size) { return std::floor(kTextWidth / size); };

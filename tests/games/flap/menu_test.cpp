@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/display/shapes.h"
 #include "games/flap/flap_driver.h"
 
 namespace tufflo::test {
@@ -130,6 +133,12 @@ TEST(Menu, TheRewardCardIsClosedByItsButtonAndKeepsTouchesFromTheMenu) {
     // Room for two lines of the title, and for three of the message.
     EXPECT_EQ(game.findText("Daily Reward!")->size(), Vec2(260, 60));
     EXPECT_EQ(game.findText("Here are your daily rewards: ")->size(), Vec2(260, 60));
+    // Dimmed by half, as every layer that keeps touches off.
+    const Group* card = game.findText("Daily Reward!")->parent();
+    const auto dims = game.visible<Rectangle>();
+    const auto layer = std::ranges::find(dims, card, &Rectangle::parent);
+    ASSERT_NE(layer, dims.end());
+    EXPECT_EQ((*layer)->fill, kBlack.withAlpha(0.5F));
 
     game.tap(game.find(ThemeButton::play));
     game.runFor(1s);
