@@ -10,8 +10,8 @@ namespace tufflo {
 
 /// The counters, choices and progress that last from launch to launch, with the values of a first run.
 struct Status {
-    bool fbpublish = false;  ///< the install has been reported to Facebook
-    bool ratedone = false;   ///< the reward for rating the app has been paid
+    int fbpublish = 0;            ///< 1 once the install has been reported to Facebook
+    std::optional<int> ratedone;  ///< 1 once the reward for rating the app was paid
     bool musicOFF = false;
     bool sfxOFF = false;
     float volbgm = 0.75F;  ///< volume of the music, from 0 to 1

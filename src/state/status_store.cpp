@@ -21,8 +21,8 @@ Range oneTo(std::integral auto count) {
 
 /// Calls `visit(key, field)` or `visit(key, field, range)` for every field that the family stores.
 void forEachField(Status& status, const Family& family, int difficulties, auto visit) {
-    visit("fbpublish", status.fbpublish);
-    visit("ratedone", status.ratedone);
+    visit("fbpublish", status.fbpublish, Mark{});
+    visit("ratedone", status.ratedone, Mark{});
     visit("musicOFF", status.musicOFF);
     visit("sfxOFF", status.sfxOFF);
     visit("volbgm", status.volbgm, kVolume);
@@ -117,7 +117,12 @@ bool StatusStore::save() {
     content.emplace("fbdata", Json::object());
     if (family_ == kFlapFamily) content.emplace("cur_wldset", Json::object());
     forEachField(*this, family_, difficulties_, [&](const char* key, const auto& field, const auto&...) {
-        content[key] = storedForm(field);
+        Json stored = storedForm(field);
+        if (stored.is_null()) {
+            content.erase(key);
+        } else {
+            content[key] = std::move(stored);
+        }
     });
     return file_.write();
 }

@@ -59,6 +59,19 @@ bool readValue(const Json& stored, bool& value) {
     return true;
 }
 
+bool readValue(const Json& stored, int& value, Mark) {
+    if (!stored.is_boolean()) return readValue(stored, value, {0, 1});
+    value = stored.get<bool>() ? 1 : 0;
+    return true;
+}
+
+bool readValue(const Json& stored, std::optional<int>& value, Mark mark) {
+    int number = 0;
+    if (!readValue(stored, number, mark)) return false;
+    value = number;
+    return true;
+}
+
 bool readValue(const Json& stored, double& value, Range range) {
     if (!stored.is_number()) return false;
     const auto number = stored.get<double>();
@@ -166,6 +179,10 @@ Json storedForm(bool value) {
 
 Json storedForm(int value) {
     return value;
+}
+
+Json storedForm(const std::optional<int>& value) {
+    return value ? Json(*value) : Json();
 }
 
 Json storedForm(double value) {

@@ -24,6 +24,10 @@ struct Range {
 };
 
 bool readValue(const nlohmann::json& stored, bool& value);
+/// A mark of 0 or 1, which older files kept as a flag: false reads as 0 and true as 1.
+struct Mark {};
+bool readValue(const nlohmann::json& stored, int& value, Mark);
+bool readValue(const nlohmann::json& stored, std::optional<int>& value, Mark);
 bool readValue(const nlohmann::json& stored, int& value, Range range = {});
 bool readValue(const nlohmann::json& stored, float& value, Range range = {});
 bool readValue(const nlohmann::json& stored, double& value, Range range = {});
@@ -39,6 +43,8 @@ bool readValue(const nlohmann::json& stored, Leaderboard& value);
 
 nlohmann::json storedForm(bool value);
 nlohmann::json storedForm(int value);
+/// Null when absent: the value is then left out of the file.
+nlohmann::json storedForm(const std::optional<int>& value);
 nlohmann::json storedForm(double value);
 nlohmann::json storedForm(const std::string& value);
 nlohmann::json storedForm(const Date& value);

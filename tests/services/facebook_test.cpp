@@ -78,7 +78,7 @@ TEST_F(Facebook, AnActionLeadsToItsFollowUpOrItsAlert) {
         {postscore, FollowUp::getscore_mute, {kDone, kScores}, {post, get}},
         {getscore, FollowUp::postscore, {{200, R"({"data": 5})"}}, {get}},
     };
-    kit.ggs.fbpublish = true;
+    kit.ggs.fbpublish = 1;
     for (const auto& [action, next, responses, requests, alerts] : cases) {
         Calls calls = perform(action, next, responses);
         EXPECT_EQ(std::erase(calls, "login"), requests.size());

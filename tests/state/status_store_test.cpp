@@ -26,7 +26,8 @@ struct StatusStoreTest : DocumentsTest {
     Status saveVeteran(const Family& family) {
         std::filesystem::remove(path);
         StatusStore status = open(family);
-        status.fbpublish = status.ratedone = status.musicOFF = status.sfxOFF = true;
+        status.fbpublish = 1, status.ratedone = 1;
+        status.musicOFF = status.sfxOFF = true;
         status.volbgm = 0.3F;
         status.volsfx = 1;
         status.d_install = status.d_lastdrwd = *(status.d_lastexit = kLastYear);
@@ -84,6 +85,7 @@ TEST_F(StatusStoreTest, ADamagedValueFallsBackAlone) {
     } cases[] = {
         {kParkFamily, "/volbgm", 7, [](Status& s) { s.volbgm = 0.75F; }},
         {kParkFamily, "/musicOFF", "yes", [](Status& s) { s.musicOFF = false; }},
+        {kParkFamily, "/ratedone", 2, [](Status& s) { s.ratedone.reset(); }},
         {kParkFamily, "/r_ttlshr", 1e30, [](Status& s) { s.r_ttlshr = 0; }},
         {kParkFamily, "/d_install/month", 13, [](Status& s) { s.d_install = kToday; }},
         {kParkFamily, "/hscr/2", "many", [](Status& s) { s.hscr.erase(2); }},
@@ -106,6 +108,52 @@ TEST_F(StatusStoreTest, ADamagedValueFallsBackAlone) {
         EXPECT_TRUE(load(damage.family) == expected);
         EXPECT_THAT(printed, Mentions("damaged"));
     }
+}
+
+TEST_F(StatusStoreTest, TheMarksAreNumbersAndRatedoneIsAbsentUntilTheRewardIsPaid) {
+    StatusStore status = open(kFlapFamily);
+    EXPECT_EQ(status.fbpublish, 0);
+    EXPECT_EQ(status.ratedone, std::nullopt);
+    status.save();
+    EXPECT_EQ(stored().at("fbpublish"), 0);
+    EXPECT_FALSE(stored().contains("ratedone"));
+
+    status.fbpublish = 1, status.ratedone = 1;
+    status.save();
+    EXPECT_EQ(stored().at("fbpublish"), 1);
+    EXPECT_EQ(stored().at("ratedone"), 1);
+    EXPECT_TRUE(stored().at("ratedone").is_number());
+}
+
+TEST_F(StatusStoreTest, FlagsOfOlderFilesReadAsTheirNumbersAndNothingElseChanges) {
+    const struct {
+        Json fbpublish, ratedone;
+        int published;
+        std::optional<int> rated;
+    } cases[]{{true, false, 1, 0}, {false, true, 0, 1}, {0, 1, 0, 1}};
+    for (const auto& [fbpublish, ratedone, published, rated] : cases) {
+        writeFileAtomically(path, Json{{"firstrun", 0},
+                                       {"fbpublish", fbpublish},
+                                       {"ratedone", ratedone},
+                                       {"musicOFF", true},
+                                       {"cur_currency", {2500, 31}},
+                                       {"r_hiscore", 42},
+                                       {"hscr", {{"3", 77}}}}
+                                      .dump());
+        StatusStore status = open(kFlapFamily);
+        EXPECT_EQ(status.fbpublish, published);
+        EXPECT_EQ(status.ratedone, rated);
+        EXPECT_TRUE(status.musicOFF);
+        EXPECT_EQ(status.cur_currency, (Money{2500, 31}));
+        EXPECT_EQ(status.r_hiscore, 42);
+        EXPECT_EQ(status.hscr, (std::map<int, double>{{3, 77}}));
+
+        status.save();
+        EXPECT_TRUE(load(kFlapFamily) == status);
+        EXPECT_EQ(stored().at("fbpublish"), published);
+        EXPECT_EQ(stored().at("ratedone"), *rated);
+    }
+    EXPECT_THAT(printed, testing::Not(Mentions("damaged")));
 }
 
 TEST_F(StatusStoreTest, OnlyAMissingOrRaisedMarkerMeansAFirstRun) {

@@ -29,7 +29,7 @@ MenuScene::MenuScene(Stage& stage, GameFamily& family) : GameScene(stage, family
     const bool linksFullVersion =
         !isPlus(kit.switches) && addFullVersionLink({screen.DCX - 6, screen.DB - 30});
     addBoardButton(linksFullVersion ? 0.75f : 1);
-    if ((settings.showrate && !kit.ggs.ratedone) || kit.switches.isOn(DEBUG_ShowRate)) {
+    if ((settings.showrate && kit.ggs.ratedone != 1) || kit.switches.isOn(DEBUG_ShowRate)) {
         settings.showrate = false;
         addRatingOffer({screen.DR - 49, screen.DB - 80});
     }
@@ -75,7 +75,7 @@ void MenuScene::addRatingOffer(Vec2 place) {
     genImageKBL(kit, offer, icon, {15, -37}).setScale(0.5f);
 
     genButtonKBL(kit, offer, ThemeButton::rateWide, {}, [this, &label, &offer, reward] {
-        kit.ggs.ratedone = true;
+        kit.ggs.ratedone = 1;
         rateApp(kit);
         kit.ggs.cur_currency[reward.currency] += reward.amount;
         label.setText("Thanks!");

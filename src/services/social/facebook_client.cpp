@@ -57,7 +57,10 @@ void FacebookClient::downloadPhoto(const std::vector<FacebookUser>& users) {
 
 void FacebookClient::begin(const Task& task) {
     Device& device = kit_.engine.device;
-    if (!std::exchange(kit_.ggs.fbpublish, true)) device.facebook().publishInstall(kit_.settings.fbid);
+    if (kit_.ggs.fbpublish != 1) {
+        device.facebook().publishInstall(kit_.settings.fbid);
+        kit_.ggs.fbpublish = 1;
+    }
 
     device.setActivityIndicator(task.action != FacebookAction::logout);
     if (task.action == FacebookAction::logout) return logout();
