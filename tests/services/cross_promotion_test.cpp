@@ -66,6 +66,23 @@ TEST(CrossPromotion, TheAppWallShowsUpToFourDifferentGames) {
     }
 }
 
+TEST(CrossPromotion, TheAppWallShrinksItsLogoOnlyInLandscape) {
+    const struct {
+        const char* mode;
+        Vec2 shape;
+        float scale;
+    } cases[]{{"TRsc", {480, 320}, 0.65F},
+              {"TRsc", {568, 320}, 0.65F},
+              {"ZScl", {480, 320}, 1},
+              {"ZScl", {568, 320}, 1}};
+    for (const auto& [mode, shape, scale] : cases) {
+        ServicesRig rig({.APP_MODE = mode}, {.screenShape = shape});
+        rig.services.kblcp.showAds(AdKind::appwall);
+        EXPECT_FLOAT_EQ(rig.find(Credits::makerLogo).screenBounds().width(), scale * Credits::makerLogo.width)
+            << mode << " " << shape.x;
+    }
+}
+
 TEST(CrossPromotion, ThePopupOpensAGameOnlyWhenThePlayerAgrees) {
     ServicesRig rig;
     for (const auto& [button, opened] : {std::pair{"Later", 0}, {"Sure!", 1}}) {

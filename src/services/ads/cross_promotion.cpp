@@ -25,15 +25,23 @@ struct Placing {
     float scale = 1;
 };
 
-/// The logo in landscape: at the top, in the room to the left of the promotions. Where that room is narrower
-/// than the logo at its size (a screen no wider than the content), the logo shrinks to it, since the
-/// promotions would otherwise cover its name.
+constexpr float kLogoSide = Credits::makerLogo.width;
+
+/// The room to the left of the promotions, which are as wide as the large ones.
+float roomBeside(const ScreenMetrics& screen) {
+    return (screen.DDW - Promotion::large.first.width) / 2;
+}
+
+/// The logo in landscape: at the top left, over the middle of the room beside the promotions.
 Placing cornerFor(const ScreenMetrics& screen, float scale) {
     constexpr float kMargin = 4;
-    constexpr float kSide = Credits::makerLogo.width;
-    const float room = (screen.DDW - Promotion::large.first.width) / 2;
-    scale = std::min(scale, room / kSide);
-    return {{screen.DL + room / 2, screen.DT + kMargin + scale * kSide / 2}, scale};
+    return {{screen.DL + roomBeside(screen) / 2, screen.DT + kMargin + scale * kLogoSide / 2}, scale};
+}
+
+/// Where that room is narrower than the logo at its size (a screen no wider than the content), the large
+/// promotion would cover its name: the logo shrinks to the room.
+float fittedBeside(const ScreenMetrics& screen, float scale) {
+    return std::min(scale, roomBeside(screen) / kLogoSide);
 }
 
 }  // namespace
@@ -74,7 +82,8 @@ void CrossPromotion::showFullscreen(int row) {
     const ScreenMetrics& screen = kit_.screen;
     const Vec2 centre = screen.centre();
     const OverlayLook upright{kFullscreenTime, {centre - Vec2{0, 174}}, {centre + Vec2{0, 144}}};
-    const OverlayLook turned{kFullscreenTime, cornerFor(screen, 0.75F), {centre + Vec2{96, 128}}};
+    const OverlayLook turned{
+        kFullscreenTime, cornerFor(screen, fittedBeside(screen, 0.75F)), {centre + Vec2{96, 128}}};
     Group& overlay = openOverlay(screen.landscape() ? turned : upright);
 
     genButtonKBL(kit_, overlay, artOf(row, Promotion::large), centre, [this, row] { openLinkOf(row); });
