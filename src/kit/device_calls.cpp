@@ -45,22 +45,19 @@ void printFonts(Kit& kit, std::string_view lead) {
     }
 }
 
-void checkConnection(Kit& kit, Callback<bool> answer) {
+bool checkConnection(Kit& kit) {
     const Configuration& configuration = kit.switches.configuration;
-    const auto report = [&kit, answer = std::move(answer)](bool reached) {
-        kit.engine.console.print("Internet access is {}", reached ? "available" : "not available");
-        answer(reached);
-    };
-    kit.engine.device.network().probe(configuration.connectionProbeHost, configuration.connectionProbePort,
-                                      {kit, report});
+    const bool reached = kit.engine.device.network().probe(configuration.connectionProbeHost,
+                                                           configuration.connectionProbePort);
+    kit.engine.console.print("Internet access is {}", reached ? "available" : "not available");
+    return reached;
 }
 
-void whenOnline(Kit& kit, Callback<> action) {
-    const auto goOn = [&kit, action = std::move(action)](bool online) {
-        if (online || !action.active()) return action();
+bool checkConnectionOrAsk(Kit& kit) {
+    const bool reached = checkConnection(kit);
+    if (!reached)
         kit.engine.device.showAlert({"Connection Failed", "Please connect to Internet and try again"});
-    };
-    checkConnection(kit, {kit, goOn});
+    return reached;
 }
 
 void GATrack(Kit& kit, std::string_view screenName) {

@@ -24,10 +24,10 @@ void watchMemory(Kit& kit, Node& owner);
 /// Prints how many fonts are installed, after `lead`, and the names of those with "pt" in them.
 void printFonts(Kit& kit, std::string_view lead = {});
 
-/// Finds out whether the Internet can be reached, without holding up a frame.
-void checkConnection(Kit& kit, Callback<bool> answer);
-/// Goes on if it can, and else asks the player to connect.
-void whenOnline(Kit& kit, Callback<> action);
+/// Whether the Internet can be reached. The frame waits for the answer.
+bool checkConnection(Kit& kit);
+/// The same, and when it cannot, asks the player to connect.
+bool checkConnectionOrAsk(Kit& kit);
 
 /// Tells the analytics service that a screen was seen.
 void GATrack(Kit& kit, std::string_view screenName);

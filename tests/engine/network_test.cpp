@@ -34,13 +34,6 @@ protected:
         return *response;
     }
 
-    bool probe(int port) {
-        std::optional<bool> reached;
-        network.probe("127.0.0.1", port, {owner, [&](bool given) { reached = given; }});
-        workUntil([&] { network.poll(); }, [&] { return reached.has_value(); });
-        return *reached;
-    }
-
     LoopbackServer server{answerByPath};
     Owner owner;
     CurlNetwork network{{.answerBytes = 4096}};
@@ -101,9 +94,9 @@ TEST_F(NetworkTest, ARequestEndsWithItsOwner) {
     EXPECT_TRUE(is_empty(folder.path()));
 }
 
-TEST_F(NetworkTest, TheProbeTellsAnOpenPortFromAClosedOne) {
-    EXPECT_TRUE(probe(server.port()));
-    EXPECT_FALSE(probe(freePort()));
+TEST_F(NetworkTest, TheProbeTellsAnOpenPortFromAClosedOneBeforeItReturns) {
+    EXPECT_TRUE(network.probe("127.0.0.1", server.port()));
+    EXPECT_FALSE(network.probe("127.0.0.1", freePort()));
 }
 
 TEST(Url, IsEncodedByteByByteAndReadAsItStands) {

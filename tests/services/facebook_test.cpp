@@ -104,6 +104,15 @@ TEST_F(Facebook, NoFailureIsAnnouncedOrCountedAsASuccess) {
     EXPECT_EQ(kit.ggs.r_ttlshr, 0);
 }
 
+TEST_F(Facebook, TheConnectionIsKnownBeforeTheActionIsTakenOn) {
+    services.facebook.perform(FacebookAction::postwall, "12", FollowUp::none);
+    EXPECT_THAT(library.calls, ElementsAre("install", "login"));
+    device().internet.online = false;
+    services.facebook.perform(FacebookAction::postwall, "12", FollowUp::none);
+    EXPECT_THAT(takeAlerts(), ElementsAre("Connection Failed: Please connect to Internet and try again"));
+    EXPECT_EQ(device().internet.probes.size(), 2);
+}
+
 TEST_F(Facebook, TheBoardTakesNothingOnTrust) {
     services.facebook.scrv_ldb = stage().root().add<Group>();
     perform(FacebookAction::getscore, FollowUp::genleaderboard, {kScores});

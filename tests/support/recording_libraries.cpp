@@ -19,9 +19,9 @@ void RecordingNetwork::request(HttpRequest request, Completion completion) {
     });
 }
 
-void RecordingNetwork::probe(const std::string& host, int port, Callback<bool> completion) {
+bool RecordingNetwork::probe(const std::string& host, int port) {
     probes.push_back(fmt::format("{}:{}", host, port));
-    answers_.add([this, completion] { completion(online); });
+    return online;
 }
 
 void RecordingNetwork::poll() {

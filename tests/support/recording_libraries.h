@@ -30,7 +30,7 @@ private:
 class RecordingNetwork : public Network {
 public:
     void request(HttpRequest request, Completion completion) override;
-    void probe(const std::string& host, int port, Callback<bool> completion) override;
+    bool probe(const std::string& host, int port) override;
     void poll();
 
     void useReal(NetworkLimits limits = {}) { real_ = std::make_unique<CurlNetwork>(limits); }

@@ -161,13 +161,10 @@ void CurlNetwork::request(HttpRequest request, Completion completion) {
     };
 }
 
-void CurlNetwork::probe(const std::string& host, int port, Callback<bool> completion) {
-    Transfer& transfer = transfers_->add(fmt::format("http://{}:{}", host, port), limits_.probeTime,
-                                         completion.subscription());
+bool CurlNetwork::probe(const std::string& host, int port) {
+    Transfer transfer(fmt::format("http://{}:{}", host, port), limits_.probeTime, {});
     transfer.set(CURLOPT_CONNECT_ONLY, 1L);
-    transfer.finish = [completion = std::move(completion)](Transfer& ended) {
-        completion(ended.result == CURLE_OK);
-    };
+    return curl_easy_perform(transfer.handle.get()) == CURLE_OK;
 }
 
 void CurlNetwork::poll() {

@@ -22,7 +22,7 @@ public:
     ~CurlNetwork() override;
 
     void request(HttpRequest request, Completion completion) override;
-    void probe(const std::string& host, int port, Callback<bool> completion) override;
+    bool probe(const std::string& host, int port) override;
 
     /// Moves every transfer on as far as it can without waiting, and calls the completions of those that end.
     void poll();

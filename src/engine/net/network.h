@@ -33,16 +33,17 @@ struct HttpResponse {
     std::string outcome() const { return status == 0 ? problem : "HTTP " + std::to_string(status); }
 };
 
-/// The way to the Internet. No call waits: each is answered exactly once in a later frame, unless the owner
-/// of its completion has gone by then.
+/// The way to the Internet. A request does not wait: it is answered exactly once in a later frame, unless the
+/// owner of its completion has gone by then.
 class Network {
 public:
     using Completion = Callback<const HttpResponse&>;
 
     virtual ~Network() = default;
     virtual void request(HttpRequest request, Completion completion) = 0;
-    /// Tells whether a TCP connection can be opened, and closes it again.
-    virtual void probe(const std::string& host, int port, Callback<bool> completion) = 0;
+    /// Tells whether a TCP connection can be opened, and closes it again. It waits for the answer, up to a
+    /// time limit of its own.
+    virtual bool probe(const std::string& host, int port) = 0;
 };
 
 }  // namespace tufflo

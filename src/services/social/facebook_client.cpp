@@ -37,7 +37,7 @@ bool readData(const Json& answer, Entry (&read)(const Json&), std::vector<Entry>
 FacebookClient::FacebookClient(Kit& kit) : kit_(kit) {}
 
 void FacebookClient::perform(FacebookAction action, std::string data, FollowUp next) {
-    whenOnline(kit_, {*this, [this, task = Task{action, std::move(data), next}] { begin(task); }});
+    if (checkConnectionOrAsk(kit_)) begin({action, std::move(data), next});
 }
 
 void FacebookClient::logout() {
