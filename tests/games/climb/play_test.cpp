@@ -36,9 +36,10 @@ TEST_P(ClimbOnEveryScreen, ClassicFinishesOnTheThirtiethTapAndNeverBuildsANode) 
     EXPECT_FALSE(game.finalScore());
     game.climb(1);
 
-    // The clock started a frame after the first tap, and 29 taps of 6 frames followed.
+    // The clock started a frame after the first tap, and 29 taps of 6 frames followed. It moves once more
+    // as it confirms the finish.
     EXPECT_EQ(game.finalScore(), 2.88);
-    EXPECT_EQ(game.clock(), "2.88");
+    EXPECT_EQ(game.clock(), "2.90");
     EXPECT_EQ(nodeCount(game), nodes);
     EXPECT_GE(game.tilesInSight(TileKind::yellow), kLanes);
     game.awaitResults();
@@ -139,6 +140,37 @@ TEST_P(ClimbOnEveryScreen, TheClockEndsEveryModeThatCountsDown) {
         EXPECT_EQ(game.showsText("Time Up!"), mode.name == "Arcade");
         EXPECT_EQ(game.sounds().count("sfx_ring"), 1);
         game.awaitResults();
+    }
+}
+
+TEST(ClimbPlay, AWrongFirstTapIsConfirmedByTheClocksFirstStep) {
+    const struct {
+        const Mode& mode;
+        std::string clock;  ///< a sixtieth of a second on
+    } cases[] = {{kClassic, "0.01"}, {kArcade, "9.98"}, {kZen, "0.98"}, {kRelay, "4.98"}};
+    for (const auto& [mode, clock] : cases) {
+        SCOPED_TRACE(mode.name);
+        Climber game;
+        game.start(mode);
+        game.tapWrongLane();
+        const Image& fallen = game.find(ClimbFrame::fallen(1));
+        const float fellTo = fallen.toScreen().y;
+
+        game.step();  // the clock starts
+        EXPECT_EQ(game.clock(), std::to_string(mode.startClock));
+        EXPECT_EQ(fallen.toScreen().y, fellTo);
+        game.step();  // it moves, and the end is confirmed
+        EXPECT_EQ(game.clock(), clock);
+        EXPECT_EQ(fallen.toScreen().y, fellTo + 2);
+        game.screenshot(fmt::format("climb-wrong-first-tap-{}", mode.name));
+
+        game.step(88);
+        EXPECT_EQ(game.clock(), clock);
+        EXPECT_EQ(game.finalScore(), mode.goal ? std::nullopt : std::optional(0.0));
+        EXPECT_EQ(game.sounds().count("sfx_ring"), 0);
+        EXPECT_EQ(game.sceneName(), game.kit().settings.scngp);
+        game.step();
+        EXPECT_EQ(game.sceneName(), game.kit().settings.scngov);
     }
 }
 

@@ -48,8 +48,8 @@ void PlayScene::destroy() {
 }
 
 bool PlayScene::onWallTouch(const Touch& touch) {
-    if (touch.phase != Touch::Phase::began || state_ == State::ended) return false;
-    if (state_ == State::waiting) state_ = State::tapped;
+    if (touch.phase != Touch::Phase::began || gameOver_ != GameOver::no) return false;
+    if (start_ == Start::waiting) start_ = Start::tapped;
 
     ClimbTile& tile = grid_.judged(touch.position);
     tile.kind() == TileKind::black ? climbOnto(tile, touch.position) : breakTile(tile, touch.position);
@@ -79,24 +79,26 @@ void PlayScene::breakTile(ClimbTile& tile, Vec2 touched) {
 }
 
 void PlayScene::end() {
-    state_ = State::ended;
+    gameOver_ = GameOver::asked;
     climb_.finalScore = tally_.result();
 }
 
 void PlayScene::update() {
-    if (state_ == State::running) runClock();
-    if (state_ == State::tapped) state_ = State::running;
-    state_ == State::ended ? runEnding() : grid_.scroll(kit.meter.FPS);
+    if (start_ == Start::running && gameOver_ != GameOver::confirmed) runClock();
+    if (start_ == Start::tapped) start_ = Start::running;
+    if (gameOver_ == GameOver::no) grid_.scroll(kit.meter.FPS);
+    if (gameOver_ == GameOver::confirmed) runEnding();
 }
 
 void PlayScene::runClock() {
     if (!settings.pausing) tally_.runClock(kit.meter.FPS);
     readout_.showClock(tally_.seconds());
-    if (!tally_.outOfTime()) return;
-
-    kit.play(Sfx::ring);
-    if (mode_.announcesTimeUp) readout_.announceTimeUp();
-    end();
+    if (tally_.outOfTime()) {
+        kit.play(Sfx::ring);
+        if (mode_.announcesTimeUp) readout_.announceTimeUp();
+        end();
+    }
+    if (gameOver_ == GameOver::asked) gameOver_ = GameOver::confirmed;
 }
 
 void PlayScene::runEnding() {

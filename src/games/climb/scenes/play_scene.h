@@ -18,11 +18,17 @@ public:
     void destroy() override;
 
 private:
-    enum class State {
+    enum class Start {
         waiting,  ///< for the first tap
         tapped,   ///< the clock starts with the next frame
         running,
-        ended,
+    };
+    /// An end, whether by a tap or by the clock, is asked for and then confirmed by the clock's next step,
+    /// which first moves the clock. Only then does the ending run.
+    enum class GameOver {
+        no,
+        asked,
+        confirmed,
     };
 
     bool onWallTouch(const Touch& touch);
@@ -42,7 +48,8 @@ private:
     Readout& readout_;
     Image& ichr_;  ///< the fallen character
     Bursts& bursts_;
-    State state_ = State::waiting;
+    Start start_ = Start::waiting;
+    GameOver gameOver_ = GameOver::no;
     double sinceEnd_ = 0;  ///< in frame units
 };
 
