@@ -63,6 +63,22 @@ TEST_F(Swipe, CountsAStrikeAndThenNothingMoreHappens) {
     EXPECT_EQ(game.sounds().count("ugh5"), 0);
 }
 
+TEST_F(Swipe, TheFieldVanishesAsTheEnemyArrivesAndDoesNotFadeWithTheScene) {
+    play();
+    const Vec2 figure = fencer().body().node()->toScreen();
+    const Vec2 corner = game.screen().visible().grown(-4).topLeft();
+    ASSERT_NE(game.colorAt(figure), game.colorAt(corner));
+    ASSERT_TRUE(game.runUntil([&] { return game.sounds().count("ugh5") == 1; }, 6s));
+
+    // A moment later the field is gone, and the scene that fades out held none of it.
+    game.step();
+    EXPECT_TRUE(game.visible<Fencer>().empty());
+    EXPECT_EQ(game.colorAt(figure), game.colorAt(corner));
+    game.runFor(300ms);
+    game.screenshot("swipe-enemy-arrives");
+    EXPECT_EQ(game.colorAt(figure), game.colorAt(corner));
+}
+
 TEST_F(Swipe, FailsWhenTheEnemyArrivesAndLeavesTheBoardEmpty) {
     game.screenshot("swipe-menu");
     play();

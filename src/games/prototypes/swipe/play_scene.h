@@ -6,28 +6,30 @@
 namespace tufflo::prototypes::swipe {
 
 /// One enemy homes in on the fencer. If it gets him, the results follow; if he strikes it, nothing does.
+/// The field lies on the stage, outside the scene, so that it does not fade with it: when the enemy gets
+/// through, the field is cleared a moment later, while the results come in.
 class PlayScene : public GameScene {
 public:
     PlayScene(Stage& stage, GameFamily& family);
 
-    /// The field is cleared only now, so that it is still there to fade into the results.
-    void destroy() override { clearField(); }
+    /// The world ends with the scene, and so does a field that the enemy has not yet cleared.
+    void destroy() override;
 
 private:
     void buildField();
     void buildPlayer();
     void spawnEnemy();
-    void homeEnemy(Node& enemy);
     void enemyCollision(Node& enemy, const Body& other);
-    void clearField();
     void play(const Sound& sound);
 
     SoundTable sounds_;
-    Group& field_ = add<Group>();
-    World& world_ = add<World>();
+    Handle<Group> field_;
+    Handle<World> world_;  ///< over the field, for its outlines
+    Handle<Node> backdrop_;
     Handle<Fencer> player_;
     Handle<Text> counter_;
     int strikes_ = 0;
+    bool running_ = true;
 };
 
 }  // namespace tufflo::prototypes::swipe
