@@ -77,6 +77,9 @@ TEST(Menu, LinksToTheFullVersionOnlyInTheFreeEditionAndNotOnAndroid) {
     EXPECT_FALSE(FlapDriver(kPlusFlap).shows(FlapInterface::fullVersionButton));
     EXPECT_FALSE(
         FlapDriver(kFreeFlap, {.platform = Platform::android}).shows(FlapInterface::fullVersionButton));
+    // A desktop has no store page of the paid edition to open.
+    EXPECT_FALSE(
+        FlapDriver(kFreeFlap, {.platform = Platform::gnuLinux}).shows(FlapInterface::fullVersionButton));
 
     FlapDriver game(kFreeFlap);
     game.tapButton(FlapInterface::fullVersionButton);
