@@ -1,6 +1,10 @@
 #include "engine/storage/json_file.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "engine/storage/files.h"
 #include "support/documents_test.h"
@@ -14,7 +18,22 @@ using Json = nlohmann::json;
 
 struct JsonFileTest : DocumentsTest {
     const fs::path path = documents / "kept.json";
+    /// Another folder of the player's.
+    const ScratchFolder elsewhere;
 };
+
+/// Leaves a socket at the path, which nobody answers.
+void listenAt(const fs::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(socket);
+}
+
+std::size_t entriesIn(const fs::path& folder) {
+    return std::distance(fs::directory_iterator(folder), {});
+}
 
 TEST_F(JsonFileTest, StartsEmptyAndMakesItsFolderWithoutAWord) {
     const fs::path nested = documents / "not" / "yet" / "kept.json";
@@ -57,13 +76,18 @@ TEST_F(JsonFileTest, KeepsEachDamagedFileBesideTheNewOneAndTheEarlierOnes) {
 }
 
 TEST_F(JsonFileTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
-    // Both stop root too.
+    // All stop root too.
     const struct {
         const char* trouble;
         void (*make)(const fs::path&);
     } cases[]{
         {"a folder in its place", [](const fs::path& path) { fs::create_directory(path); }},
         {"an input/output error", [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); }},
+        {"a link to nothing",
+         [](const fs::path& path) { fs::create_symlink(path.parent_path() / "gone", path); }},
+        {"a link to a device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
+        {"a FIFO", [](const fs::path& path) { ::mkfifo(path.c_str(), 0600); }},
+        {"a socket", [](const fs::path& path) { listenAt(path); }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.trouble);
@@ -80,6 +104,122 @@ TEST_F(JsonFileTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
         EXPECT_EQ(std::distance(fs::directory_iterator(documents), {}), 1);
         EXPECT_THAT(printed, testing::ElementsAre(testing::AllOf(testing::HasSubstr("could not read"),
                                                                  testing::HasSubstr("without saving"))));
+    }
+}
+
+TEST_F(JsonFileTest, ADraftIsNeverWrittenThroughWhatLiesAtItsName) {
+    const fs::path theirs = elsewhere.path() / ".profile";
+    const struct {
+        const char* planted;
+        void (*plant)(const fs::path& theirs, const fs::path& draft);
+    } cases[]{
+        {"a link", [](const fs::path& theirs, const fs::path& draft) { fs::create_symlink(theirs, draft); }},
+        {"a hard link",
+         [](const fs::path& theirs, const fs::path& draft) { fs::create_hard_link(theirs, draft); }},
+        {"a link to nothing",
+         [](const fs::path& theirs, const fs::path& draft) {
+             fs::remove(theirs);
+             fs::create_symlink(theirs, draft);
+         }},
+        {"a FIFO", [](const fs::path& /*theirs*/, const fs::path& draft) { ::mkfifo(draft.c_str(), 0600); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.planted);
+        writeFileAtomically(theirs, "export PATH\n");
+        each.plant(theirs, fs::path(path) += ".new");
+
+        JsonFile file(path, console);
+        file.content()["best"] = 3;
+        EXPECT_TRUE(file.write());
+        EXPECT_EQ(JsonFile(path, console).content().at("best"), 3);
+        EXPECT_EQ(entriesIn(documents), 1);
+        if (fs::exists(theirs)) {
+            EXPECT_EQ(readFile(theirs), "export PATH\n");
+        } else {
+            EXPECT_EQ(entriesIn(elsewhere.path()), 0);
+        }
+        fs::remove(path);
+    }
+}
+
+TEST_F(JsonFileTest, ALinkedStoreIsWrittenWhereItLeadsAndStaysALink) {
+    const fs::path synced = elsewhere.path() / "kept.json";
+    const struct {
+        const char* stored;
+        Json read;
+    } cases[]{{R"({"best": 1})", {{"best", 1}}}, {"damaged", Json::object()}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stored);
+        printed.clear();
+        fs::remove(path);
+        writeFileAtomically(synced, each.stored);
+        fs::create_symlink(synced, path);
+
+        JsonFile file(path, console);
+        EXPECT_EQ(file.content(), each.read);
+        file.content()["best"] = 2;
+        EXPECT_TRUE(file.write());
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(JsonFile(synced, console).content().at("best"), 2);
+        EXPECT_EQ(entriesIn(documents), 1);
+        EXPECT_EQ(entriesIn(elsewhere.path()), fs::exists(synced.string() + ".damaged") ? 2 : 1);
+    }
+    EXPECT_EQ(readFile(synced.string() + ".damaged"), "damaged");
+}
+
+TEST_F(JsonFileTest, ALinkIntoAFolderThatCannotBeWrittenIsReadAndLeftAsItIs) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+    const fs::path synced = elsewhere.path() / "kept.json";
+    writeFileAtomically(synced, R"({"best": 1})");
+    fs::create_symlink(synced, path);
+    fs::permissions(elsewhere.path(), fs::perms::owner_write, fs::perm_options::remove);
+
+    JsonFile file(path, console);
+    EXPECT_EQ(file.content().at("best"), 1);
+    file.content()["best"] = 2;
+    EXPECT_FALSE(file.write());
+    fs::permissions(elsewhere.path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(readFile(synced), R"({"best": 1})");
+    EXPECT_THAT(printed, testing::ElementsAre(testing::AllOf(testing::HasSubstr("cannot save"),
+                                                             testing::HasSubstr("without saving"))));
+}
+
+/// Renames as a file system does that cannot rename without replacing, and may not make a second name.
+struct PlainFileSystem {
+    explicit PlainFileSystem(NamingCalls calls) { namingCalls = calls; }
+    PlainFileSystem(const PlainFileSystem&) = delete;
+    PlainFileSystem& operator=(const PlainFileSystem&) = delete;
+    ~PlainFileSystem() { namingCalls = usual; }
+
+    const NamingCalls usual = namingCalls;
+};
+
+TEST_F(JsonFileTest, ADamagedFileIsKeptWhereTheFileSystemCannotRenameWithoutReplacing) {
+    const struct {
+        const char* fileSystem;
+        NamingCalls calls;
+    } cases[]{
+        {"without the flag", {+[](const char*, const char*) { return errno = EINVAL, -1; }, ::link}},
+        {"without the call, nor hard links",
+         {+[](const char*, const char*) { return errno = ENOSYS, -1; },
+          +[](const char*, const char*) { return errno = EPERM, -1; }}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.fileSystem);
+        printed.clear();
+        writeFileAtomically(fs::path(path) += ".damaged", "earlier");
+        writeFileAtomically(path, "damaged");
+
+        const PlainFileSystem plain(each.calls);
+        JsonFile file(path, console);
+        EXPECT_EQ(file.content(), Json::object());
+        EXPECT_TRUE(file.write());
+        EXPECT_EQ(readFile(fs::path(path) += ".damaged"), "earlier");
+        EXPECT_EQ(readFile(fs::path(path) += ".damaged-2"), "damaged");
+        EXPECT_THAT(printed, Mentions("kept as"));
+        EXPECT_EQ(entriesIn(documents), 3);
+        fs::remove(fs::path(path) += ".damaged-2");
     }
 }
 

@@ -86,6 +86,22 @@ TEST_F(NetworkTest, OnlyAGoodDownloadReplacesTheFile) {
     EXPECT_EQ(content, "GET||");
 }
 
+TEST_F(NetworkTest, ADownloadIsNeverWrittenThroughALinkAtItsDraft) {
+    const ScratchFolder folder;
+    const ScratchFolder elsewhere;
+    const auto theirs = elsewhere.path() / ".bashrc";
+    std::ofstream(theirs) << "alias ll='ls -l'\n";
+    std::filesystem::create_symlink(theirs, folder.path() / "download.part");
+
+    EXPECT_FALSE(fetch({.url = server.origin() + "/echo", .saveAs = folder.path() / "download"}).isError());
+    std::string content;
+    std::getline(std::ifstream(theirs), content);
+    EXPECT_EQ(content, "alias ll='ls -l'");
+    std::getline(std::ifstream(folder.path() / "download"), content);
+    EXPECT_EQ(content, "GET||");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "download.part"));
+}
+
 TEST_F(NetworkTest, ARequestEndsWithItsOwner) {
     const ScratchFolder folder;
     network.request({.url = server.origin() + "/echo", .saveAs = folder.path() / "download"},

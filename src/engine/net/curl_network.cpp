@@ -4,11 +4,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <list>
+#include <system_error>
 
 #include "engine/core/fault.h"
+#include "engine/storage/files.h"
 
 namespace tufflo {
 namespace {
@@ -67,13 +68,12 @@ struct Transfer {
 };
 
 bool replaceFile(const std::filesystem::path& path, const std::string& bytes) {
-    const std::filesystem::path draft = path.string() + ".part";
-    std::ofstream file(draft, std::ios::binary);
-    file << bytes;
-    file.close();
-    std::error_code error;
-    if (file) std::filesystem::rename(draft, path, error);
-    return file && !error;
+    try {
+        writeFileAtomically(path, bytes, ".part");
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 }  // namespace

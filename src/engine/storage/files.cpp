@@ -1,7 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -21,6 +21,13 @@ auto checked(auto systemCall) {
     }
 }
 
+/// What is found where a plain file should be.
+class NotAPlainFile : public std::error_category {
+public:
+    const char* name() const noexcept override { return "files"; }
+    std::string message(int /*condition*/) const override { return "it is not a plain file"; }
+};
+
 class OpenFile {
 public:
     OpenFile(const std::filesystem::path& path, int flags)
@@ -28,6 +35,18 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor_); }
+
+    void expectPlainFile() const {
+        struct stat facts {};
+        checked([&] { return ::fstat(descriptor_, &facts); });
+        static const NotAPlainFile notPlain;
+        if (!S_ISREG(facts.st_mode)) throw std::system_error(1, notPlain);
+    }
+
+    void stopWaiting() const {
+        const int flags = checked([&] { return ::fcntl(descriptor_, F_GETFL); });
+        checked([&] { return ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK); });
+    }
 
     std::string readAll() const {
         std::string content;
@@ -50,8 +69,7 @@ public:
         checked([&] { return ::fsync(descriptor_); });
     }
 
-    // Some file systems can neither lock nor sync a folder, which is no reason not to save.
-    void lockIfPossible() const { ::flock(descriptor_, LOCK_EX); }
+    // Some file systems cannot sync a folder, which is no reason not to save.
     void syncIfPossible() const { ::fsync(descriptor_); }
 
 private:
@@ -60,23 +78,59 @@ private:
     int descriptor_;
 };
 
-}  // namespace
-
-std::string readFile(const std::filesystem::path& path) {
-    return OpenFile(path, O_RDONLY).readAll();
+void removeName(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        throw std::system_error(errno, std::generic_category());
 }
 
-void writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
+int renameWithoutReplacing(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+/// Where renaming without replacing is not to be had, a second name followed by the loss of the first never
+/// replaces either. Only where even that is refused does a look come first, which leaves a moment in which
+/// another program could take the name.
+int nameWithoutReplacing(const char* from, const char* to) {
+    if (namingCalls.renameWithoutReplacing(from, to) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    if (namingCalls.link(from, to) == 0) return ::unlink(from);
+    if (errno == EEXIST || errno == EINTR) return -1;
+    struct stat facts {};
+    if (::lstat(to, &facts) == 0) errno = EEXIST;
+    if (errno != ENOENT) return -1;
+    return std::rename(from, to);
+}
+
+}  // namespace
+
+NamingCalls namingCalls{.renameWithoutReplacing = renameWithoutReplacing, .link = ::link};
+
+std::string readFile(const std::filesystem::path& path) {
+    // Opening a FIFO waits for a writer, unless it is told not to.
+    const OpenFile file(keptAt(path), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    file.expectPlainFile();
+    file.stopWaiting();
+    return file.readAll();
+}
+
+std::filesystem::path keptAt(const std::filesystem::path& path) {
+    if (!std::filesystem::is_symlink(path)) return path;
+    return std::filesystem::canonical(path);
+}
+
+void writeFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         std::string_view draftEnding) {
     const auto folderPath = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folderPath);
     const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
 
-    // The draft has one name, so that crashes cannot litter the folder; the lock keeps two running copies of
-    // a game from writing into it at once.
-    folder.lockIfPossible();
-    const auto draftPath = std::filesystem::path(path) += ".new";
+    // The draft has one name, so that a crash leaves at most one behind, which the next write takes away.
+    // Whatever has that name goes before the draft is made, and is never written through: it may be a link
+    // to a file of the player's.
+    const auto draftPath = std::filesystem::path(path) += draftEnding;
+    removeName(draftPath);
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     try {
-        const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
         draft.writeAll(content);
         draft.sync();
         std::filesystem::rename(draftPath, path);
@@ -94,7 +148,7 @@ std::filesystem::path moveToFreeName(const std::filesystem::path& path, const st
         // Asking first would leave a moment in which another program could take the name.
         int result = 0;
         do {
-            result = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
+            result = nameWithoutReplacing(path.c_str(), candidate.c_str());
         } while (result != 0 && errno == EINTR);
         if (result == 0) return candidate;
         if (errno != EEXIST) throw std::system_error(errno, std::generic_category());

@@ -8,14 +8,30 @@
 
 namespace tufflo {
 
+/// Follows a symbolic link. Anything but a plain file (a folder, a FIFO, a socket, a device) fails to be
+/// read, so that it can neither hang the game nor feed it without end.
 std::string readFile(const std::filesystem::path& path);
 
+/// Where the file at `path` is kept: the file that a symbolic link there names, or else `path` itself. Throws
+/// when a link names nothing.
+std::filesystem::path keptAt(const std::filesystem::path& path);
+
 /// Replaces the file, and makes its folder if need be. Whenever the program or the machine stops, and
-/// whatever fails, the file is wholly old or wholly new.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+/// whatever fails, the file is wholly old or wholly new. Nothing is written through a link: one at `path` is
+/// replaced. The draft is `<name>` followed by `draftEnding`.
+void writeFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         std::string_view draftEnding = ".new");
 
 /// Renames the file to `name`, or to "name-2", "name-3" and so on, whichever is the first that nothing has
 /// yet; it never takes the place of another. Gives the name that it took.
 std::filesystem::path moveToFreeName(const std::filesystem::path& path, const std::filesystem::path& name);
+
+/// The calls that `moveToFreeName` makes, in the order it tries them, which a test may replace with ones that
+/// fail as some file systems' do. Each answers 0 or sets errno.
+struct NamingCalls {
+    int (*renameWithoutReplacing)(const char* from, const char* to);
+    int (*link)(const char* from, const char* to);
+};
+extern NamingCalls namingCalls;
 
 }  // namespace tufflo

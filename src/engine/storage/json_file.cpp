@@ -1,6 +1,7 @@
 #include "engine/storage/json_file.h"
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <stdexcept>
 #include <system_error>
@@ -41,12 +42,18 @@ Json& JsonFile::loaded() const {
 }
 
 void JsonFile::read() const {
+    kept_ = path_;
     std::error_code trouble;
-    if (std::filesystem::status(path_, trouble).type() == std::filesystem::file_type::not_found) return;
+    const bool isLink = std::filesystem::is_symlink(std::filesystem::symlink_status(path_, trouble));
+    if (!isLink && std::filesystem::status(path_, trouble).type() == std::filesystem::file_type::not_found) {
+        return;
+    }
     std::string text;
     if (!trouble) {
         try {
-            text = readFile(path_);
+            // Once only, so that what is read is what is written, kept and deleted.
+            if (isLink) kept_ = keptAt(path_);
+            text = readFile(kept_);
         } catch (const std::system_error& error) {
             trouble = error.code();
         }
@@ -60,11 +67,21 @@ void JsonFile::read() const {
     } catch (const std::runtime_error& error) {
         setAside(error.what());
     }
+    if (isLink && !leftAlone_) keepIfUnwritable();
+}
+
+void JsonFile::keepIfUnwritable() const {
+    // A link may lead into a folder of somebody else's, or onto a medium that cannot be written.
+    const std::filesystem::path folder = kept_.parent_path();
+    if (::access(folder.c_str(), W_OK) != 0) {
+        leaveAlone(fmt::format("cannot save {} in {}: {}", path_.string(), folder.string(),
+                               std::generic_category().message(errno)));
+    }
 }
 
 void JsonFile::setAside(std::string_view reason) const {
     try {
-        const auto kept = moveToFreeName(path_, std::filesystem::path(path_) += ".damaged");
+        const auto kept = moveToFreeName(kept_, std::filesystem::path(kept_) += ".damaged");
         console_.print("could not load {}: {}; kept as {}", path_.string(), reason, kept.string());
     } catch (const std::system_error& error) {
         leaveAlone(fmt::format("could not load {}: {}; could not keep it: {}", path_.string(), reason,
@@ -82,7 +99,7 @@ bool JsonFile::write() const {
     if (leftAlone_) return false;
     try {
         // A text that is not UTF-8 loses its bad bytes rather than the save.
-        writeFileAtomically(path_, whole.dump(kIndent, '\t', false, Json::error_handler_t::replace) + '\n');
+        writeFileAtomically(kept_, whole.dump(kIndent, '\t', false, Json::error_handler_t::replace) + '\n');
         return true;
     } catch (const std::system_error& error) {
         console_.print("could not save {}: {}", path_.string(), error.code().message());
@@ -92,7 +109,7 @@ bool JsonFile::write() const {
 
 void JsonFile::remove() const {
     std::error_code error;
-    std::filesystem::remove(path_, error);
+    std::filesystem::remove(kept_.empty() ? path_ : kept_, error);
     if (error) console_.print("could not delete {}: {}", path_.string(), error.message());
 }
 

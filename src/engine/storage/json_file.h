@@ -16,7 +16,9 @@ public:
     /// A missing file gives an empty object. So does a file that was read and holds none, which is kept as
     /// `<name>.damaged` (or "-2", "-3" after it beside earlier ones), out of the way of the next write. A
     /// file that cannot be read, or kept, gives an empty object too, and is left alone: nothing is written
-    /// over it while this lives.
+    /// over it while this lives. A symbolic link is followed: the file that it names is read, kept and
+    /// written, and the link stays. One that names nothing is left alone too, and so is a file that it names
+    /// in a folder that cannot be written, once read.
     JsonFile(std::filesystem::path path, Console console);
     ~JsonFile();
 
@@ -25,16 +27,19 @@ public:
 
     /// Whether the content is now on the disk; if not, the file is as it was.
     bool write() const;
-    /// Deletes the file and keeps the content.
+    /// Deletes the file, where a link leads once it has been read, and keeps the content.
     void remove() const;
 
 private:
     nlohmann::json& loaded() const;
     void read() const;
     void setAside(std::string_view reason) const;
+    void keepIfUnwritable() const;
     void leaveAlone(std::string_view trouble) const;
 
     std::filesystem::path path_;
+    /// Where a link at `path_` leads, once read.
+    mutable std::filesystem::path kept_;
     Console console_;
     mutable std::unique_ptr<nlohmann::json> content_;
     mutable bool leftAlone_ = false;
