@@ -1,5 +1,6 @@
 #include "desktop/program.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -49,6 +50,8 @@ void play(const BuildSwitches& switches) {
 
 int runProgram(const BuildSwitches& switches) {
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    // Beyond a limit on the size of files, a write then fails as on a full disk, rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         play(switches);
         return EXIT_SUCCESS;
