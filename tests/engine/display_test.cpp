@@ -110,6 +110,19 @@ TEST_F(Display, AMirroredFrameShowsItsOwnPixelsTheOtherWayRound) {
     }
 }
 
+TEST_F(Display, AMirroredTextureShowsThePixelsPastedIntoIt) {
+    Texture texture(rig.renderer(), *readImageFile(paint("before.png", {kRed, kGreen})), 1);
+    rig.root()
+        .addAt<Image>({100, 100}, std::shared_ptr<const Texture>(std::shared_ptr<void>(), &texture))
+        .scale.x = -1;
+    for (const auto& [pasted, left, right] :
+         {std::tuple{"", kGreen, kRed}, {"after.png", kWhite, kBlue}, {"again.png", kGreen, kBlue}}) {
+        if (*pasted) texture.paste(*readImageFile(paint(pasted, {right, left})), 0, 0);
+        EXPECT_THAT(rig.colorAt({92, 100}), LooksLike(left)) << pasted;
+        EXPECT_THAT(rig.colorAt({108, 100}), LooksLike(right)) << pasted;
+    }
+}
+
 TEST_F(Display, TextWrapsAtBlanksAndInsideAWordThatIsTooLong) {
     const auto extentOf = [&](const char* text, float width) {
         return rig.root().add<Text>(text, TextStyle{.size = 20, .width = width}).extent();

@@ -86,22 +86,29 @@ void Painter::draw(const Region& region, const Placement& placement, Blend blend
 }
 
 const Texture& Painter::mirrorOf(const Texture& texture) {
-    if (const Texture* made = texture.mirror()) return *made;
+    const std::uint64_t version = versionOf(texture);
+    if (texture.mirror() && texture.mirroredVersion() == version) return *texture.mirror();
+
+    // Otherwise the pixels have changed since it was made, and it is made again in the same texture: drawing
+    // onto a target first sends what was drawn from it before in this frame.
+    std::unique_ptr<Texture> mirror = texture.takeMirror();
     const Vec2 size = texture.pixelSize();
-    auto mirror = std::make_unique<Texture>(renderer_, static_cast<int>(size.x), static_cast<int>(size.y),
-                                            texture.density(), Texture::Use::target);
+    if (!mirror) {
+        mirror = std::make_unique<Texture>(renderer_, static_cast<int>(size.x), static_cast<int>(size.y),
+                                           texture.density(), Texture::Use::target);
+    }
     SDL_ScaleMode filter = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture.sdl(), &filter);
     SDL_SetTextureScaleMode(mirror->sdl(), filter);
-    // Once, as a quad of our own whose texels run right to left, unblended. On the software renderer SDL's
-    // own flipped copy came out faded in a crowded rescue game, and a whole-texture quad turned over by its
+    // As a quad of our own whose texels run right to left, unblended. On the software renderer SDL's own
+    // flipped copy came out faded in a crowded rescue game, and a whole-texture quad turned over by its
     // corners came out unturned.
     const Rect whole = Rect::at({}, size);
     onto(mirror.get(), whole, kClear, [&] {
         use(&texture, Blend::none);
         addQuad(whole, Transform::of({}), {1, 0, 0, 1}, kWhite);
     });
-    texture.keepMirror(std::move(mirror));
+    texture.keepMirror(std::move(mirror), version);
     return *texture.mirror();
 }
 

@@ -46,9 +46,15 @@ public:
     /// Says that the pixels are about to change, as they do when the texture is a target (`Painter` says it).
     void changed() const { version_ = 0; }
 
-    /// The same pixels mirrored left to right, when one has been made (`Painter` makes it).
+    /// The pixels mirrored left to right, as they were when they had the version `mirroredVersion` (`Painter`
+    /// makes it, and makes it again when the version has changed since), or null.
     const Texture* mirror() const { return mirror_.get(); }
-    void keepMirror(std::unique_ptr<Texture> mirror) const { mirror_ = std::move(mirror); }
+    std::uint64_t mirroredVersion() const { return mirroredVersion_; }
+    std::unique_ptr<Texture> takeMirror() const { return std::move(mirror_); }
+    void keepMirror(std::unique_ptr<Texture> mirror, std::uint64_t version) const {
+        mirror_ = std::move(mirror);
+        mirroredVersion_ = version;
+    }
 
     SDL_Texture* sdl() const { return texture_.get(); }
     Vec2 pixelSize() const { return pixelSize_; }
@@ -61,6 +67,7 @@ private:
     float density_;
     mutable std::uint64_t version_ = 0;
     mutable std::unique_ptr<Texture> mirror_;
+    mutable std::uint64_t mirroredVersion_ = 0;
 };
 
 /// A rectangle of a texture, in content units: what an image shows. It is a cheap value.
