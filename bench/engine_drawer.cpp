@@ -19,7 +19,8 @@ public:
     EngineDrawer(const Pasture& pasture, const std::string& assetFolder, Output& output)
         : pasture_(pasture),
           output_(output),
-          stage_(output.renderer(), {Orientation::landscape, kScreenShape}, assetFolder),
+          stage_(output.renderer(), {Orientation::landscape, kScreenShape}, assetFolder,
+                 Console([](std::string_view line) { fmt::print(stderr, "{}\n", line); })),
           map_(stage_.root().add<TileMap>(pasture.mapFile.string(),
                                           MapOptions{.sortsSprites = true, .sortResolution = 10})),
           emitter_(stage_.root().add<Emitter>(particles_)),

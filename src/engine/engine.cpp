@@ -7,7 +7,7 @@ Engine::Engine(const Host& host)
       console(host.console),
       random(host.seed),
       audio(host.audio, host.assetFolder, host.console),
-      stage(host.renderer, host.screen, host.assetFolder) {}
+      stage(host.renderer, host.screen, host.assetFolder, host.console) {}
 
 void Engine::step(Millis elapsed) {
     device.poll();

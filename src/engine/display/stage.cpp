@@ -10,18 +10,20 @@
 namespace tufflo {
 
 struct Stage::Graphics {
-    Graphics(SDL_Renderer& renderer, const std::string& assetFolder)
-        : painter(renderer), pictures(renderer, assetFolder), typeface(renderer, assetFolder) {}
+    Graphics(SDL_Renderer& renderer, const std::string& assetFolder, Console console)
+        : painter(renderer),
+          pictures(renderer, assetFolder),
+          typeface(renderer, assetFolder, std::move(console)) {}
 
     Painter painter;
     PictureLibrary pictures;
     Typeface typeface;
 };
 
-Stage::Stage(SDL_Renderer& renderer, const ScreenMetrics& screen, std::string assetFolder)
+Stage::Stage(SDL_Renderer& renderer, const ScreenMetrics& screen, std::string assetFolder, Console console)
     : screen_(screen),
       assetFolder_(std::move(assetFolder)),
-      graphics_(std::make_unique<Graphics>(renderer, assetFolder_)) {
+      graphics_(std::make_unique<Graphics>(renderer, assetFolder_, std::move(console))) {
     fitOutput();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/console.h"
 #include "engine/core/signal.h"
 #include "engine/display/group.h"
 #include "engine/display/screen_metrics.h"
@@ -23,8 +24,8 @@ class Typeface;
 /// clock, and the fingers and keys on it.
 class Stage {
 public:
-    /// The renderer must outlive the stage.
-    Stage(SDL_Renderer& renderer, const ScreenMetrics& screen, std::string assetFolder);
+    /// The renderer must outlive the stage. The console hears of characters that cannot be drawn.
+    Stage(SDL_Renderer& renderer, const ScreenMetrics& screen, std::string assetFolder, Console console);
     ~Stage();
 
     /// Holds the scenes, and above them whatever the app puts outside any scene.

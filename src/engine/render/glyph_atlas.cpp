@@ -2,6 +2,7 @@
 
 #include <SDL_surface.h>
 
+#include "engine/core/fault.h"
 #include "engine/render/coverage.h"
 
 namespace tufflo {
@@ -14,22 +15,30 @@ constexpr Uint32 kBlank = 0x00ffffff;
 
 }  // namespace
 
-GlyphAtlas::Entry GlyphAtlas::add(SDL_Surface& pixels, float density) {
+std::optional<GlyphAtlas::Entry> GlyphAtlas::add(SDL_Surface& pixels, float density) {
     const Rect inked = Coverage(pixels, 1).ink(Rect::at({}, {pixels.w, pixels.h}));
-    if (inked.empty()) return {};
+    if (inked.empty()) return Entry{};
 
     const Rect cut = inked.grown(1);
     const SdlPointer<SDL_Surface> copy(SDL_CreateRGBSurfaceWithFormat(
         0, static_cast<int>(cut.width()), static_cast<int>(cut.height()), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!copy) return std::nullopt;
     SDL_FillRect(copy.get(), nullptr, kBlank);
     SDL_Rect shift{static_cast<int>(-cut.left), static_cast<int>(-cut.top)};
     SDL_SetSurfaceBlendMode(&pixels, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(&pixels, nullptr, copy.get(), &shift);
+    if (SDL_BlitSurface(&pixels, nullptr, copy.get(), &shift) != 0) return std::nullopt;
 
-    const Vec2 corner = reserve(cut.size(), density);
-    pages_.back().paste(*copy, static_cast<int>(corner.x), static_cast<int>(corner.y));
+    Vec2 corner;
+    try {
+        corner = reserve(cut.size(), density);
+    } catch (const Fault&) {
+        return std::nullopt;
+    }
+    if (!pages_.back().paste(*copy, static_cast<int>(corner.x), static_cast<int>(corner.y))) {
+        return std::nullopt;
+    }
     const Rect frame = Rect::at(corner / density, cut.size() / density);
-    return {{&pages_.back(), frame, frame}, cut.centre()};
+    return Entry{{&pages_.back(), frame, frame}, cut.centre()};
 }
 
 Vec2 GlyphAtlas::reserve(Vec2 size, float density) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/render/texture.h"
 
@@ -16,12 +17,14 @@ public:
         Region region;
         Vec2 centre;  ///< the pixel of the given surface on which the region is centred
     };
-    /// Keeps only the inked part of the surface.
-    Entry add(SDL_Surface& pixels, float density);
+    /// Keeps only the inked part of the surface; a surface with no ink gives an empty region. Nothing when
+    /// the renderer could not take the pixels (SDL_GetError says why).
+    std::optional<Entry> add(SDL_Surface& pixels, float density);
 
     void clear() { pages_.clear(); }
 
 private:
+    /// Throws a Fault when a page is needed and the renderer has no room for it.
     Vec2 reserve(Vec2 size, float density);
 
     SDL_Renderer& renderer_;

@@ -38,10 +38,10 @@ void Texture::setFilter(Filter filter) {
     SDL_SetTextureScaleMode(sdl(), filter == Filter::linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
-void Texture::paste(const SDL_Surface& pixels, int left, int top) {
+bool Texture::paste(const SDL_Surface& pixels, int left, int top) {
     changed();
     const SDL_Rect area{left, top, pixels.w, pixels.h};
-    SDL_UpdateTexture(sdl(), &area, pixels.pixels, pixels.pitch);
+    return SDL_UpdateTexture(sdl(), &area, pixels.pixels, pixels.pitch) == 0;
 }
 
 }  // namespace tufflo

@@ -35,8 +35,9 @@ public:
     /// A copy of a surface in `SDL_PIXELFORMAT_ARGB8888`.
     Texture(SDL_Renderer& renderer, const SDL_Surface& pixels, float density);
 
-    /// Overwrites a part with a surface in `SDL_PIXELFORMAT_ARGB8888`.
-    void paste(const SDL_Surface& pixels, int left, int top);
+    /// Overwrites a part with a surface in `SDL_PIXELFORMAT_ARGB8888`, and answers whether the renderer took
+    /// it (SDL_GetError says why not).
+    bool paste(const SDL_Surface& pixels, int left, int top);
 
     void setFilter(Filter filter);
 

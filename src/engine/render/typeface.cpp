@@ -25,10 +25,11 @@ void Typeface::CloseFont::operator()(TTF_Font* font) const {
     TTF_CloseFont(font);
 }
 
-Typeface::Typeface(SDL_Renderer& renderer, const std::string& assetFolder)
+Typeface::Typeface(SDL_Renderer& renderer, const std::string& assetFolder, Console console)
     : library_(std::make_unique<Library>()),
       gameFont_(open(assetFolder + "/fonts/game.otf")),
       fallbackFont_(open(assetFolder + "/fonts/fallback.ttf")),
+      console_(std::move(console)),
       atlas_(renderer) {}
 
 Typeface::~Typeface() = default;
@@ -62,15 +63,28 @@ const Typeface::Glyph& Typeface::glyph(char32_t character, float size, float edg
     const auto toPixels = [&](float units) { return std::max<int>(1, std::lround(units * pixelScale_)); };
     const int pixelSize = toPixels(size);
     const int pixelEdge = edge > 0 ? toPixels(edge) : 0;
-    auto [found, fresh] = glyphs_.try_emplace({character, pixelSize, pixelEdge});
-    if (fresh) found->second = render(character, pixelSize, pixelEdge);
-    return found->second;
+    const std::tuple key{character, pixelSize, pixelEdge};
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    if (const std::optional<Glyph> made = render(character, pixelSize, pixelEdge)) {
+        return glyphs_.emplace(key, *made).first->second;
+    }
+    if (!std::exchange(toldOfFailure_, true)) {
+        console_.print(
+            "Cannot draw the character U+{:04X} at {} pixels ({}); it is tried again at each frame",
+            static_cast<std::uint32_t>(character), pixelSize, SDL_GetError());
+    }
+    return nothing_;
 }
 
-Typeface::Glyph Typeface::render(char32_t character, int pixelSize, int pixelEdge) {
+std::optional<Typeface::Glyph> Typeface::render(char32_t character, int pixelSize, int pixelEdge) {
     TTF_Font& font = fontFor(character, pixelSize, pixelEdge);
     const SdlPointer<SDL_Surface> pixels(TTF_RenderGlyph32_Blended(&font, character, {255, 255, 255, 255}));
-    if (!pixels) return {};
+    if (!pixels) {
+        // The font library makes no surface for a character that takes no room, such as a joiner.
+        int advance = -1;
+        TTF_GlyphMetrics32(&font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+        return advance == 0 ? std::optional<Glyph>(Glyph{}) : std::nullopt;
+    }
 
     // The surface starts at the pen and the top of the line, unless the character reaches beyond either.
     int left = 0;
@@ -79,8 +93,9 @@ Typeface::Glyph Typeface::render(char32_t character, int pixelSize, int pixelEdg
     TTF_GlyphMetrics32(&font, character, &left, nullptr, nullptr, &top, nullptr);
     const Vec2 pen{std::max(0, -left) + pixelEdge, std::max(TTF_FontAscent(&font), top) + pixelEdge};
 
-    const GlyphAtlas::Entry entry = atlas_.add(*pixels, pixelScale_);
-    return {entry.region, (entry.centre - pen) / pixelScale_};
+    const std::optional<GlyphAtlas::Entry> entry = atlas_.add(*pixels, pixelScale_);
+    if (!entry) return std::nullopt;
+    return Glyph{entry->region, (entry->centre - pen) / pixelScale_};
 }
 
 void Typeface::setPixelScale(float pixelScale) {

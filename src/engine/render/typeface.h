@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/console.h"
 #include "engine/render/glyph_atlas.h"
 
 struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's name
@@ -15,10 +17,13 @@ namespace tufflo {
 /// The lettering of every text: the game's font, and a fallback for the characters it lacks. Measures are
 /// the same on every screen, so a text wraps alike everywhere; the pictures are made for the screen's own
 /// pixels, once for each character and size.
+///
+/// A character whose picture cannot be made is drawn as nothing, and made again the next time it is asked
+/// for; the console hears of it once.
 class Typeface {
 public:
     /// Throws a Fault that names a font which is missing or damaged.
-    Typeface(SDL_Renderer& renderer, const std::string& assetFolder);
+    Typeface(SDL_Renderer& renderer, const std::string& assetFolder, Console console);
     ~Typeface();
 
     /// How far the pen moves, as a share of the font size.
@@ -45,11 +50,14 @@ private:
 
     static Font open(const std::string& path);
     _TTF_Font& fontFor(char32_t character, int pixelSize, int pixelEdge);
-    Glyph render(char32_t character, int pixelSize, int pixelEdge);
+    std::optional<Glyph> render(char32_t character, int pixelSize, int pixelEdge);
 
     std::unique_ptr<Library> library_;
     Font gameFont_;
     Font fallbackFont_;
+    Console console_;
+    bool toldOfFailure_ = false;
+    const Glyph nothing_{};
     float pixelScale_ = 1;
     GlyphAtlas atlas_;
     std::map<char32_t, float> advances_;
