@@ -1,6 +1,7 @@
 #include "desktop/folders.h"
 
 #include <cstdlib>
+#include <system_error>
 
 namespace tufflo {
 namespace {
@@ -24,6 +25,10 @@ fs::path made(fs::path folder, const Console& console) {
     return folder;
 }
 
+fs::path documentsFolderOf(const std::string& name) {
+    return userFolder("XDG_DATA_HOME", ".local/share") / "tufflo" / name;
+}
+
 }  // namespace
 
 fs::path findAssetFolder() {
@@ -43,7 +48,7 @@ std::string folderNameOf(const BuildSwitches& switches) {
 }
 
 fs::path makeDocumentsFolder(const std::string& name, const Console& console) {
-    return made(userFolder("XDG_DATA_HOME", ".local/share") / "tufflo" / name, console);
+    return made(documentsFolderOf(name), console);
 }
 
 fs::path makeTemporaryFolder(const std::string& name, const Console& console) {
@@ -52,6 +57,25 @@ fs::path makeTemporaryFolder(const std::string& name, const Console& console) {
 
 fs::path makePicturesFolder(const Console& console) {
     return made(userFolder("XDG_PICTURES_DIR", "Pictures"), console);
+}
+
+std::optional<FolderLock> holdDocumentsFolder(const std::string& name, const std::string& title,
+                                              const Console& console) {
+    const fs::path folder = documentsFolderOf(name);
+    // One that cannot be made is reported where the game makes it.
+    std::error_code unmade;
+    fs::create_directories(folder, unmade);
+    try {
+        return FolderLock(folder);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::operation_would_block) {
+            throw Fault("{} is already running; close it first", title);
+        }
+        if (!unmade)
+            console.print("could not lock {}: {}; a second copy would not be stopped", folder.string(),
+                          error.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace tufflo

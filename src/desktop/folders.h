@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/console.h"
+#include "engine/storage/folder_lock.h"
 #include "state/build_switches.h"
 
 // Where things are kept on a desktop, after the XDG conventions.
@@ -21,5 +23,11 @@ std::string folderNameOf(const BuildSwitches& switches);
 std::filesystem::path makeDocumentsFolder(const std::string& name, const Console& console);
 std::filesystem::path makeTemporaryFolder(const std::string& name, const Console& console);
 std::filesystem::path makePicturesFolder(const Console& console);
+
+/// Keeps the documents folder for this process while the lock lives, so that a second copy of the game cannot
+/// save over what the first one saves. Throws a Fault that names the game by its `title` when another copy
+/// holds them. Where they cannot be locked at all, this is only reported, and the game plays on as it would.
+std::optional<FolderLock> holdDocumentsFolder(const std::string& name, const std::string& title,
+                                              const Console& console);
 
 }  // namespace tufflo

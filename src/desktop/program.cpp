@@ -24,6 +24,9 @@ void printLine(std::string_view line) {
 
 void play(const BuildSwitches& switches) {
     const Console console(printLine);
+    // Before anything is shown or made, so that a second copy leaves no trace.
+    const std::optional<FolderLock> running =
+        holdDocumentsFolder(folderNameOf(switches), switches.displayName(), console);
     const ScreenMetrics screen(switches.GAME_ORIENTATION(), kScreenShape);
     const std::filesystem::path assets = findAssetFolder();
 

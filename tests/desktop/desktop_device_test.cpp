@@ -89,9 +89,25 @@ TEST_F(Desktop, PlayGoesOnWhenTheDataFolderCannotBeMade) {
     // A file in the folder's place stops even root.
     writeFileAtomically(home.path() / "blocked", "");
     const ScopedVariable blocked{"XDG_DATA_HOME", home.path() / "blocked"};
+    EXPECT_FALSE(holdDocumentsFolder("game", "Tufflo Rescue", rig.engine().console));
     const DesktopDevice unsaved("game", rig.engine().console);
     EXPECT_EQ(unsaved.documentsFolder, home.path() / "blocked/tufflo/game");
     EXPECT_TRUE(rig.printed("could not make the folder"));
+}
+
+TEST_F(Desktop, ASecondCopyOfAGameIsRefusedButAnotherGamePlays) {
+    const std::optional<FolderLock> first =
+        holdDocumentsFolder("game", "Tufflo Rescue", rig.engine().console);
+    EXPECT_TRUE(first);
+    EXPECT_THAT([&] { holdDocumentsFolder("game", "Tufflo Rescue", rig.engine().console); },
+                testing::ThrowsMessage<Fault>("Tufflo Rescue is already running; close it first"));
+    EXPECT_TRUE(holdDocumentsFolder("other", "Tufflo Park", rig.engine().console));
+}
+
+TEST_F(Desktop, AGameThatCannotLockItsDocumentsSaysSoAndPlaysOn) {
+    std::filesystem::create_directories(home.path() / "data/tufflo/game/lock");
+    EXPECT_FALSE(holdDocumentsFolder("game", "Tufflo Rescue", rig.engine().console));
+    EXPECT_TRUE(rig.printed("could not lock"));
 }
 
 TEST_F(Desktop, EveryModeAndEditionHasItsOwnDocuments) {
