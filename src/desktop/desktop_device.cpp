@@ -16,25 +16,29 @@ namespace tufflo {
 namespace {
 
 /// Made up at the first start, so it tells nothing about the machine. One that cannot be read is not
-/// replaced.
+/// replaced; then, as when it cannot be saved, the game says so once and keeps a new one for this run only.
 std::string deviceIdIn(const std::filesystem::path& folder, const Console& console) {
     const std::filesystem::path path = folder / "device-id";
     std::string id;
-    bool missing = false;
+    std::error_code unread;
     try {
         std::istringstream(readFile(path)) >> id;
-        missing = id.empty();
     } catch (const std::system_error& error) {
-        missing = error.code() == std::errc::no_such_file_or_directory;
+        unread = error.code();
     }
     if (!id.empty()) return id;
 
     std::random_device chance;
     id = fmt::format("{:08x}{:08x}", chance(), chance());
+    constexpr std::string_view kForNow = "the device id holds for this run only";
+    if (unread && unread != std::errc::no_such_file_or_directory) {
+        console.print("could not read {}: {}; {}", path.string(), unread.message(), kForNow);
+        return id;
+    }
     try {
-        if (missing) writeFileAtomically(path, id + '\n');
+        writeFileAtomically(path, id + '\n');
     } catch (const std::system_error& error) {
-        console.print("could not save {}: {}", path.string(), error.code().message());
+        console.print("could not save {}: {}; {}", path.string(), error.code().message(), kForNow);
     }
     return id;
 }

@@ -1,6 +1,11 @@
 #include "desktop/desktop_device.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "desktop/folders.h"
 #include "engine/display/shapes.h"
@@ -83,6 +88,54 @@ TEST_F(Desktop, AFullDiskLeavesNoEmptyDeviceId) {
     id = DesktopDevice("full", rig.engine().console).deviceId;
     EXPECT_EQ(readFile(kept), id + "\n");
     EXPECT_EQ(DesktopDevice("full", rig.engine().console).deviceId, id);
+}
+
+TEST_F(Desktop, ADeviceIdThatCannotBeReadOrSavedIsSaidOnceAndLeftAlone) {
+    namespace fs = std::filesystem;
+    const fs::path data = home.path() / "data/tufflo";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder)> place;
+        const char* said;
+        bool needsAnOrdinaryUser = false;
+    };
+    const std::vector<Case> cases{
+        {"folder", [](const fs::path& folder) { fs::create_directories(folder / "device-id"); },
+         "could not read"},
+        {"unmade", [](const fs::path& folder) { writeFileAtomically(folder, ""); }, "could not read"},
+        {"unreadable",
+         [](const fs::path& folder) {
+             writeFileAtomically(folder / "device-id", "0123456789abcdef\n");
+             fs::permissions(folder / "device-id", fs::perms::none);
+         },
+         "could not read", true},
+        {"unwritable",
+         [](const fs::path& folder) {
+             fs::create_directories(folder);
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         "could not save", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        // Permissions hold nobody back who runs as root.
+        if (each.needsAnOrdinaryUser && ::geteuid() == 0) continue;
+        rig.console().clear();
+        const fs::path folder = data / each.name;
+        each.place(folder);
+        const auto before = fs::status(folder / "device-id");
+        EXPECT_THAT(DesktopDevice(each.name, rig.engine().console).deviceId,
+                    testing::MatchesRegex("[0-9a-f]{16}"));
+        // One line, and one only, tells.
+        EXPECT_THAT(rig.console(), testing::Contains(testing::HasSubstr("device-id")).Times(1));
+        EXPECT_THAT(rig.console(), testing::Contains(testing::AllOf(testing::StartsWith(each.said),
+                                                                    testing::HasSubstr("device-id"),
+                                                                    testing::EndsWith("for this run only"))));
+        const auto after = fs::status(folder / "device-id");
+        EXPECT_EQ(std::pair(after.type(), after.permissions()),
+                  std::pair(before.type(), before.permissions()));
+        fs::permissions(folder, fs::perms::owner_all);
+    }
 }
 
 TEST_F(Desktop, PlayGoesOnWhenTheDataFolderCannotBeMade) {
