@@ -84,6 +84,26 @@ TEST_F(FolderLockTest, AnotherProgramsLockHoldsNothingUpAndDiesWithIt) {
     EXPECT_EQ(tryLock(), std::nullopt);
 }
 
+TEST_F(FolderLockTest, AProgramStartedWhileItIsHeldDoesNotKeepIt) {
+    std::optional<FolderLock> lock(std::in_place, documents);
+    int started[2];
+    ASSERT_EQ(::pipe2(started, O_CLOEXEC), 0);
+    const pid_t program = fork();
+    if (program == 0) {
+        ::execl("/bin/sleep", "sleep", "10", nullptr);
+        ::_exit(127);
+    }
+    // The pipe ends when the program has started.
+    ::close(started[1]);
+    char nothing = 0;
+    EXPECT_EQ(::read(started[0], &nothing, 1), 0);
+    ::close(started[0]);
+    lock.reset();
+    EXPECT_EQ(tryLock(), std::nullopt);
+    ::kill(program, SIGKILL);
+    ::waitpid(program, nullptr, 0);
+}
+
 TEST_F(FolderLockTest, WhatLiesInTheLockFilesPlaceIsNeitherFollowedNorChanged) {
     const fs::path elsewhere = documents / "elsewhere";
     const auto refused = [](std::errc code) { return std::make_optional(std::make_error_code(code)); };
