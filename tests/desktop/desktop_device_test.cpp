@@ -1,6 +1,7 @@
 #include "desktop/desktop_device.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -103,6 +104,12 @@ TEST_F(Desktop, ADeviceIdThatCannotBeReadOrSavedIsSaidOnceAndLeftAlone) {
         {"folder", [](const fs::path& folder) { fs::create_directories(folder / "device-id"); },
          "could not read"},
         {"unmade", [](const fs::path& folder) { writeFileAtomically(folder, ""); }, "could not read"},
+        {"fifo",
+         [](const fs::path& folder) {
+             fs::create_directories(folder);
+             ::mkfifo((folder / "device-id").c_str(), S_IRUSR | S_IWUSR);
+         },
+         "could not read"},
         {"unreadable",
          [](const fs::path& folder) {
              writeFileAtomically(folder / "device-id", "0123456789abcdef\n");
