@@ -3,7 +3,9 @@
 #include <SDL_events.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace tufflo {
 namespace {
@@ -18,18 +20,39 @@ std::string nameOf(SDL_Keycode key) {
     return name;
 }
 
+/// The engine of the loop under way, which hears its exit even when a library ends the process from within a
+/// frame, as Xlib does when the display goes away. Only the event is sent then: nothing can be drawn any
+/// more.
+Engine* running = nullptr;
+
+void hearExitOnTheWayOut() {
+    if (Engine* engine = std::exchange(running, nullptr)) engine->onSystemEvent.emit(SystemEvent::exit);
+}
+
+struct Running {
+    explicit Running(Engine& engine) {
+        static const bool hooked = std::atexit(hearExitOnTheWayOut) == 0;
+        if (hooked) running = &engine;
+    }
+    Running(const Running&) = delete;
+    ~Running() { running = nullptr; }
+};
+
 }  // namespace
 
 void GameLoop::run() {
     engine_.deliver(SystemEvent::start);
-    while (!closed_) {
-        awaitFrame();
-        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-        if (pointer_ != lastFelt_) touch(Touch::Phase::moved);
-        for (int steps = pacer_.takeSteps(); steps > 0; --steps) engine_.step();
-        if (engine_.stage.draw()) window_.present();
-        announceScene();
-        if (minimised_) awaitReturn();
+    {
+        const Running underWay(engine_);
+        while (!closed_) {
+            awaitFrame();
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            if (pointer_ != lastFelt_) touch(Touch::Phase::moved);
+            for (int steps = pacer_.takeSteps(); steps > 0; --steps) engine_.step();
+            if (engine_.stage.draw()) window_.present();
+            announceScene();
+            if (minimised_) awaitReturn();
+        }
     }
     engine_.deliver(SystemEvent::exit);
 }

@@ -21,7 +21,8 @@ public:
     GameLoop(Window& window, AudioOutput& audio, Engine& engine)
         : window_(window), audio_(audio), engine_(engine) {}
 
-    /// From the start event to the exit event, which closing the window, SIGINT and SIGTERM bring about.
+    /// From the start event to the exit event, which closing the window, SIGINT and SIGTERM bring about. A
+    /// process that ends during the loop, as when the display goes away, hears the exit event on its way out.
     void run();
 
 private:

@@ -129,5 +129,17 @@ TEST_F(Loop, TimeSpentMinimisedDoesNotPassAndSigtermStillEndsTheGame) {
     EXPECT_LE(engine.stage.now(), kFrameTime * FramePacer::kMostSteps + kTimeSlack);
 }
 
+// As Xlib does when the display goes away, say at the end of a session, before the game has seen its SIGTERM.
+TEST_F(Loop, AGameEndedWithoutReturningStillHearsItsExit) {
+    const auto endAbruptly = [this] {
+        engine.onSystemEvent.listen(owner, [](SystemEvent event) {
+            if (event == SystemEvent::exit) std::fputs("heard the exit\n", stderr);
+        });
+        engine.stage.onFrame.listen(owner, [] { std::exit(1); });
+        run({});
+    };
+    EXPECT_EXIT(endAbruptly(), testing::ExitedWithCode(1), "heard the exit");
+}
+
 }  // namespace
 }  // namespace tufflo::test
