@@ -63,6 +63,7 @@ TEST(Menu, OffersTheRatingRewardOncePerRecordUntilItIsTaken) {
     };
     EXPECT_TRUE(offeredAfter(1));
     EXPECT_FALSE(offeredAfter(1));
+    game.status().ratedone = 0;  // as an older file's flag reads when it is not set
     ASSERT_TRUE(offeredAfter(2));
 
     game.tapButton(ThemeButton::rateWide);
@@ -71,6 +72,8 @@ TEST(Menu, OffersTheRatingRewardOncePerRecordUntilItIsTaken) {
     EXPECT_TRUE(game.showsText("Thanks!"));
     EXPECT_FALSE(game.shows(ThemeButton::rateWide));
     EXPECT_FALSE(offeredAfter(3));
+    game.restart();
+    EXPECT_FALSE(offeredAfter(4));
 }
 
 TEST(Menu, LinksToTheFullVersionOnlyInTheFreeEditionAndNotOnAndroid) {
