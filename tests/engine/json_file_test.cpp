@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -29,6 +30,21 @@ void listenAt(const fs::path& path) {
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     ::close(socket);
+}
+
+/// Leaves a link at the path to a device of the test's own: a store that is wrongly taken for a file of its
+/// own must never rename or replace the machine's /dev/null. Without the right to make one, which root has,
+/// the link goes to /dev/null itself, which such a user cannot rename.
+void linkToADevice(const fs::path& path, const fs::path& elsewhere) {
+    const fs::path device = elsewhere / "null";
+    if (::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) {
+        fs::create_symlink(device, path);
+    } else if (::geteuid() != 0) {
+        fs::create_symlink("/dev/null", path);
+    } else {
+        ::mkfifo(device.c_str(), 0600);
+        fs::create_symlink(device, path);
+    }
 }
 
 std::size_t entriesIn(const fs::path& folder) {
@@ -79,21 +95,22 @@ TEST_F(JsonFileTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
     // All stop root too.
     const struct {
         const char* trouble;
-        void (*make)(const fs::path&);
+        void (*make)(const fs::path& path, const fs::path& elsewhere);
     } cases[]{
-        {"a folder in its place", [](const fs::path& path) { fs::create_directory(path); }},
-        {"an input/output error", [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); }},
-        {"a link to nothing",
-         [](const fs::path& path) { fs::create_symlink(path.parent_path() / "gone", path); }},
-        {"a link to a device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
-        {"a FIFO", [](const fs::path& path) { ::mkfifo(path.c_str(), 0600); }},
-        {"a socket", [](const fs::path& path) { listenAt(path); }},
+        {"a folder in its place", [](const fs::path& path, const fs::path&) { fs::create_directory(path); }},
+        {"an input/output error",
+         [](const fs::path& path, const fs::path&) { fs::create_symlink("/proc/self/mem", path); }},
+        {"a link to nothing", [](const fs::path& path,
+                                 const fs::path&) { fs::create_symlink(path.parent_path() / "gone", path); }},
+        {"a link to a device", linkToADevice},
+        {"a FIFO", [](const fs::path& path, const fs::path&) { ::mkfifo(path.c_str(), 0600); }},
+        {"a socket", [](const fs::path& path, const fs::path&) { listenAt(path); }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.trouble);
         printed.clear();
         fs::remove(path);
-        each.make(path);
+        each.make(path, elsewhere.path());
         const fs::file_status before = fs::symlink_status(path);
 
         JsonFile file(path, console);
