@@ -65,8 +65,9 @@ TEST_P(ClimbOnEveryScreen, TapsThatOutrunTheScrollNeverComeRoundToASpentRow) {
 
     game.climb(40, 0);
     EXPECT_FALSE(game.finalScore());
-    EXPECT_TRUE(game.showsText("40"));
     EXPECT_TRUE(wallFillsScreen(game));
+    game.step(2);  // the clock starts, and then shows the count
+    EXPECT_TRUE(game.showsText("40"));
 
     game.runFor(1s);
     game.tapWrongLane();
@@ -202,11 +203,27 @@ TEST(ClimbPlay, ATapShowsBeforeAnotherFrameIsStepped) {
     ClimbTile& tile = game.nextTile();
     game.press(tile.toScreen());
 
-    EXPECT_TRUE(game.showsText("1"));
     EXPECT_EQ(game.nextTile().toScreen().y, tile.toScreen().y - kTileSize);
     const float before = tile.toScreen().y;
     game.step();
     EXPECT_EQ(tile.toScreen().y, before + 15);
+}
+
+TEST(ClimbPlay, TheCounterIsShownByTheClocksStep) {
+    Climber game;
+    game.start(kArcade);
+    game.press(game.nextTile().toScreen());
+    EXPECT_TRUE(game.showsText("0"));
+    game.step();  // the clock starts
+    EXPECT_TRUE(game.showsText("0"));
+    game.step();  // and moves
+    EXPECT_TRUE(game.showsText("1"));
+    EXPECT_EQ(game.clock(), "9.98");
+
+    game.press(game.nextTile().toScreen());
+    EXPECT_TRUE(game.showsText("1"));
+    game.step();
+    EXPECT_TRUE(game.showsText("2"));
 }
 
 TEST(ClimbPlay, TheSideColumnsJudgeTheOuterLanes) {

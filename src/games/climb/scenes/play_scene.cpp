@@ -59,7 +59,6 @@ bool PlayScene::onWallTouch(const Touch& touch) {
 void PlayScene::climbOnto(const ClimbTile& tile, Vec2 touched) {
     kit.play(Sfx::jump);
     tally_.addTile();
-    readout_.showTiles(tally_.tiles());
     if (tally_.earnedBonus()) readout_.announceBonus();
 
     // The burst comes from where the climber is about to be scrolled to.
@@ -91,6 +90,7 @@ void PlayScene::update() {
 }
 
 void PlayScene::runClock() {
+    readout_.showTiles(tally_.tiles());
     if (!settings.pausing) tally_.runClock(kit.meter.FPS);
     readout_.showClock(tally_.seconds());
     if (tally_.outOfTime()) {
