@@ -89,8 +89,8 @@ void GameLoop::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: handle(event.key); break;
         case SDL_TEXTINPUT: engine_.deliverText(event.text.text); break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: engine_.stage.forgetScreen(); break;
+        case SDL_RENDER_TARGETS_RESET: engine_.stage.forgetTargets(); break;
+        case SDL_RENDER_DEVICE_RESET: engine_.stage.forgetTextures(); break;
         case SDL_MOUSEWHEEL:
             engine_.deliver(Wheel{pointer_, {event.wheel.preciseX, -event.wheel.preciseY}});
             break;

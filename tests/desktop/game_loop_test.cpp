@@ -6,7 +6,12 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/display/image.h"
 #include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/render/picture_library.h"
+#include "engine/render/typeface.h"
+#include "support/colors.h"
 #include "support/rig.h"
 #include "support/scoped_variable.h"
 
@@ -112,6 +117,59 @@ TEST_F(Loop, AStillFrameIsDrawnAgainOnlyWhenTheWindowHasLostIt) {
         EXPECT_STREQ(middle(), "blue") << "drawn again, though nothing changed";
         run({lost, kQuit});
         EXPECT_STREQ(middle(), "red") << lost.type << " " << int{lost.window.event};
+    }
+}
+
+TEST_F(Loop, WhatTheRendererLosesIsMadeAgainBeforeItIsNextDrawn) {
+    // A picture of a red and a green square, drawn mirrored, and a text of one solid character.
+    const SdlPointer<SDL_Surface> squares(
+        SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(squares.get(), nullptr, 0xffff0000);
+    const SDL_Rect right{16, 0, 16, 16};
+    SDL_FillRect(squares.get(), &right, 0xff00ff00);
+    const std::string path = folder.path() / "squares.png";
+    ASSERT_TRUE(writeImageFile(*squares, path));
+    Stage& stage = engine.stage;
+    stage.root().addAt<Image>({360, 160}, path).scale.x = -1;
+    stage.root().addAt<Text>({120, 160}, "■", TextStyle{.size = 40});
+
+    SDL_Renderer& renderer = window.renderer();
+    const auto colorAt = [&](Vec2 point) {
+        // The window shows the screen pixel for unit, between bars of 160 pixels.
+        const SDL_Rect pixel{static_cast<int>(point.x) + 160, static_cast<int>(point.y), 1, 1};
+        Uint8 rgba[4]{};
+        SDL_RenderReadPixels(&renderer, &pixel, SDL_PIXELFORMAT_RGBA32, rgba, sizeof rgba);
+        return Color{rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f};
+    };
+    const auto expect = [&](Color letter, Color left, Color right, const std::string& when) {
+        EXPECT_THAT(colorAt({120, 160}), LooksLike(letter)) << when;
+        EXPECT_THAT(colorAt({352, 160}), LooksLike(left)) << when;
+        EXPECT_THAT(colorAt({368, 160}), LooksLike(right)) << when;
+    };
+    run({kQuit});
+    expect(kWhite, kGreen, kRed, "at first");
+
+    // The pixels are lost as the renderer would lose them, behind the painter's back.
+    const Picture& picture = stage.pictures().load(path);
+    const auto spoil = [&](const Texture& texture) {
+        const Vec2 size = texture.pixelSize();
+        const std::vector<Uint32> blue(static_cast<std::size_t>(size.x * size.y), 0xff0000ff);
+        SDL_UpdateTexture(texture.sdl(), nullptr, blue.data(), static_cast<int>(size.x) * 4);
+    };
+    const auto glyphPage = [&]() -> const Texture& {
+        return *stage.typeface().glyph(U'■', 40, 0).region.texture;
+    };
+    for (const auto& [reset, targetsOnly] :
+         {std::pair{SDL_RENDER_TARGETS_RESET, true}, {SDL_RENDER_DEVICE_RESET, false}}) {
+        spoil(*picture.texture().mirror());
+        if (!targetsOnly) {
+            spoil(picture.texture());
+            spoil(glyphPage());
+        }
+        run({windowEvent(SDL_WINDOWEVENT_EXPOSED), kQuit});
+        expect(targetsOnly ? kWhite : kBlue, kBlue, kBlue, fmt::format("lost before {}", int{reset}));
+        run({SDL_Event{.type = reset}, kQuit});
+        expect(kWhite, kGreen, kRed, fmt::format("after {}", int{reset}));
     }
 }
 

@@ -63,6 +63,16 @@ void Stage::forgetScreen() {
     graphics_->painter.forgetScreen();
 }
 
+void Stage::forgetTargets() {
+    graphics_->painter.forgetTargets();
+}
+
+void Stage::forgetTextures() {
+    forgetTargets();
+    pictures().reload();
+    typeface().forgetGlyphs();
+}
+
 void Stage::paint(const Node& node, const Transform& toTarget) {
     const Transform outer = node.parent() ? node.parent()->screenTransform() : Transform{};
     node.draw(graphics_->painter, {toTarget * outer});

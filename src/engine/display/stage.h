@@ -53,6 +53,10 @@ public:
     /// The output no longer shows the last frame, or may not (it was uncovered, resized or lost its targets),
     /// so the next one is drawn whatever it holds.
     void forgetScreen();
+    /// The renderer lost the pixels of its targets, or of all its textures: what the engine keeps is made
+    /// again before it is next drawn (the pictures of the library read again, the characters drawn again).
+    void forgetTargets();
+    void forgetTextures();
     /// Pixels to the content unit, and the place in content units of a pixel of the output.
     float pixelScale() const { return toPixels_.xAxis.x; }
     Vec2 fromPixels(Vec2 pixel) const { return toPixels_.inverse()(pixel); }

@@ -87,10 +87,12 @@ void Painter::draw(const Region& region, const Placement& placement, Blend blend
 
 const Texture& Painter::mirrorOf(const Texture& texture) {
     const std::uint64_t version = versionOf(texture);
-    if (texture.mirror() && texture.mirroredVersion() == version) return *texture.mirror();
+    const Texture* made = texture.mirror();
+    if (made && isCurrent(*made) && texture.mirroredVersion() == version) return *made;
 
-    // Otherwise the pixels have changed since it was made, and it is made again in the same texture: drawing
-    // onto a target first sends what was drawn from it before in this frame.
+    // Otherwise the pixels have changed since it was made, or the renderer lost the mirror's own, and it is
+    // made again in the same texture: drawing onto a target first sends what was drawn from it before in this
+    // frame.
     std::unique_ptr<Texture> mirror = texture.takeMirror();
     const Vec2 size = texture.pixelSize();
     if (!mirror) {
@@ -108,6 +110,7 @@ const Texture& Painter::mirrorOf(const Texture& texture) {
         use(&texture, Blend::none);
         addQuad(whole, Transform::of({}), {1, 0, 0, 1}, kWhite);
     });
+    versionOf(*mirror);  // only a loss of targets takes the number away again
     texture.keepMirror(std::move(mirror), version);
     return *texture.mirror();
 }
@@ -164,8 +167,12 @@ void Painter::flush() {
           .corners = static_cast<int>(corners)});
 }
 
+bool Painter::isCurrent(const Texture& texture) const {
+    return texture.version() != 0 && !(texture.isTarget() && texture.version() <= targetsLostAt_);
+}
+
 std::uint64_t Painter::versionOf(const Texture& texture) {
-    if (texture.version() == 0) texture.setVersion(++lastVersion_);
+    if (!isCurrent(texture)) texture.setVersion(++lastVersion_);
     return texture.version();
 }
 

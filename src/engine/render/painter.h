@@ -73,6 +73,12 @@ public:
     /// The window no longer shows the last frame, or may not: it was uncovered, resized or lost its targets.
     /// The next frame is drawn whatever it holds.
     void forgetScreen() { screenKnown_ = false; }
+    /// The renderer lost the pixels of every target: what was drawn onto one is drawn again before it is
+    /// next drawn from, where the painter drew it (a mirror), and the next frame is drawn whole.
+    void forgetTargets() {
+        targetsLostAt_ = lastVersion_;
+        forgetScreen();
+    }
 
     /// The pixels of an area of the present target.
     SdlPointer<SDL_Surface> readPixels(const Rect& area);
@@ -115,6 +121,7 @@ private:
     void setClip(const Rect& area);
     void clear(Color color);
     void flush();
+    bool isCurrent(const Texture& texture) const;
     std::uint64_t versionOf(const Texture& texture);
     void send(const Call& call);
     void perform(const Call& call, const Vertex* corners);
@@ -137,6 +144,7 @@ private:
     Frame shown_;  ///< the last frame that was sent whole, and so is on screen when `screenKnown_`
     bool screenKnown_ = false;
     std::uint64_t lastVersion_ = 0;
+    std::uint64_t targetsLostAt_ = 0;  ///< no target's number up to this one holds
 };
 
 }  // namespace tufflo

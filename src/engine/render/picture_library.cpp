@@ -24,8 +24,11 @@ std::shared_ptr<const Picture> PictureLibrary::tryRead(const std::string& path) 
 
 void PictureLibrary::setPixelScale(float pixelScale) {
     const int density = pixelScale >= 3 ? 4 : pixelScale >= 1.5f ? 2 : 1;
-    if (std::exchange(density_, density) == density) return;
-    for (auto& [name, picture] : pictures_) picture.reload(renderer_, density);
+    if (std::exchange(density_, density) != density) reload();
+}
+
+void PictureLibrary::reload() {
+    for (auto& [name, picture] : pictures_) picture.reload(renderer_, density_);
 }
 
 std::size_t PictureLibrary::textureBytes() const {

@@ -28,6 +28,8 @@ public:
 
     /// Changes every picture to the resolution for this many pixels to the unit.
     void setPixelScale(float pixelScale);
+    /// Reads every picture again, as when the renderer lost its textures; regions cut earlier stay good.
+    void reload();
 
     int count() const { return static_cast<int>(pictures_.size()); }
     std::size_t textureBytes() const;

@@ -23,7 +23,8 @@ Texture::Texture(SDL_Renderer& renderer, int width, int height, float density, U
                                  use == Use::target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                                  width, height)),
       pixelSize_(width, height),
-      density_(density) {
+      density_(density),
+      use_(use) {
     if (!texture_) throw Fault("Cannot make a texture of {} by {}: {}", width, height, SDL_GetError());
     setFilter(Filter::linear);
 }

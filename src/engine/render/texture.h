@@ -41,14 +41,18 @@ public:
 
     void setFilter(Filter filter);
 
-    /// The number that `Painter` gave the pixels, 0 when they have changed since or were never drawn.
+    /// Drawn onto, and so among the textures whose pixels the renderer may lose on its own.
+    bool isTarget() const { return use_ == Use::target; }
+
+    /// The number that `Painter` gave the pixels, 0 when they have changed since or were never drawn (a
+    /// target's number also lapses when the renderer loses the pixels of its targets).
     std::uint64_t version() const { return version_; }
     void setVersion(std::uint64_t version) const { version_ = version; }
     /// Says that the pixels are about to change, as they do when the texture is a target (`Painter` says it).
     void changed() const { version_ = 0; }
 
     /// The pixels mirrored left to right, as they were when they had the version `mirroredVersion` (`Painter`
-    /// makes it, and makes it again when the version has changed since), or null.
+    /// makes it, and makes it again when the version has changed since or the mirror lost its own), or null.
     const Texture* mirror() const { return mirror_.get(); }
     std::uint64_t mirroredVersion() const { return mirroredVersion_; }
     std::unique_ptr<Texture> takeMirror() const { return std::move(mirror_); }
@@ -66,6 +70,7 @@ private:
     SdlPointer<SDL_Texture> texture_;
     Vec2 pixelSize_;
     float density_;
+    Use use_;
     mutable std::uint64_t version_ = 0;
     mutable std::unique_ptr<Texture> mirror_;
     mutable std::uint64_t mirroredVersion_ = 0;

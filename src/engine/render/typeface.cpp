@@ -99,7 +99,10 @@ std::optional<Typeface::Glyph> Typeface::render(char32_t character, int pixelSiz
 }
 
 void Typeface::setPixelScale(float pixelScale) {
-    if (std::exchange(pixelScale_, pixelScale) == pixelScale) return;
+    if (std::exchange(pixelScale_, pixelScale) != pixelScale) forgetGlyphs();
+}
+
+void Typeface::forgetGlyphs() {
     glyphs_.clear();
     atlas_.clear();
 }

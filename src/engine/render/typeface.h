@@ -37,6 +37,9 @@ public:
     const Glyph& glyph(char32_t character, float size, float edge);
 
     void setPixelScale(float pixelScale);
+    /// Drops every picture of a character, as when the renderer lost its textures: each is made again when it
+    /// is next asked for.
+    void forgetGlyphs();
 
     /// The names of the installed fonts.
     std::vector<std::string> fontNames() const;
