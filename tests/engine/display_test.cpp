@@ -1,3 +1,4 @@
+#include <SDL_surface.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -121,6 +122,16 @@ TEST_F(Display, AMirroredTextureShowsThePixelsPastedIntoIt) {
         EXPECT_THAT(rig.colorAt({92, 100}), LooksLike(left)) << pasted;
         EXPECT_THAT(rig.colorAt({108, 100}), LooksLike(right)) << pasted;
     }
+}
+
+TEST_F(Display, ATextureThatCannotTakeItsPixelsIsAFaultRatherThanBlank) {
+    // A surface that claims pixels it does not have, which the renderer refuses as it would when it has no
+    // room for them.
+    const SdlPointer<SDL_Surface> hollow(
+        SDL_CreateRGBSurfaceWithFormatFrom(nullptr, 4, 4, 32, 16, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(hollow);
+    EXPECT_THAT([&] { Texture(rig.renderer(), *hollow, 1); },
+                ThrowsMessage<Fault>(HasSubstr("Cannot fill a texture of 4 by 4")));
 }
 
 TEST_F(Display, TextWrapsAtBlanksAndInsideAWordThatIsTooLong) {

@@ -31,7 +31,9 @@ Texture::Texture(SDL_Renderer& renderer, int width, int height, float density, U
 
 Texture::Texture(SDL_Renderer& renderer, const SDL_Surface& pixels, float density)
     : Texture(renderer, pixels.w, pixels.h, density, Use::picture) {
-    paste(pixels, 0, 0);
+    if (!paste(pixels, 0, 0)) {
+        throw Fault("Cannot fill a texture of {} by {}: {}", pixels.w, pixels.h, SDL_GetError());
+    }
 }
 
 void Texture::setFilter(Filter filter) {

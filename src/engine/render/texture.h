@@ -32,7 +32,8 @@ public:
 
     /// Blank. Throws a Fault when the renderer has no room for it.
     Texture(SDL_Renderer& renderer, int width, int height, float density, Use use);
-    /// A copy of a surface in `SDL_PIXELFORMAT_ARGB8888`.
+    /// A copy of a surface in `SDL_PIXELFORMAT_ARGB8888`. Throws a Fault when the renderer cannot make it or
+    /// take the pixels.
     Texture(SDL_Renderer& renderer, const SDL_Surface& pixels, float density);
 
     /// Overwrites a part with a surface in `SDL_PIXELFORMAT_ARGB8888`, and answers whether the renderer took
