@@ -1,3 +1,4 @@
+#include <SDL_render.h>
 #include <SDL_surface.h>
 #include <gmock/gmock.h>
 
@@ -97,6 +98,23 @@ TEST_F(Display, ASheetKeepsItsMeasuresInEveryResolution) {
         EXPECT_THAT(rig.colorAt({94, 106}), LooksLike(color)) << scale;
         EXPECT_THAT(rig.colorAt({110, 100}), LooksLike(kBlack)) << scale;
     }
+}
+
+TEST_F(Display, APictureOfTheScreenOutlivesALossOfTheRenderersTargets) {
+    Node& square = rig.root().addAt<Rectangle>({100, 100}, Vec2{20, 20}, kRed);
+    const std::shared_ptr<const Texture> shot = rig.stage().capture(square);
+    square.remove();
+    // What the renderer does to every target when it loses them.
+    if (shot->isTarget()) {
+        SDL_SetRenderTarget(&rig.renderer(), shot->sdl());
+        SDL_SetRenderDrawColor(&rig.renderer(), 0, 0, 255, 255);
+        SDL_RenderClear(&rig.renderer());
+        SDL_SetRenderTarget(&rig.renderer(), nullptr);
+    }
+    rig.stage().forgetTargets();
+    rig.root().addAt<Image>(rig.screen().centre(), shot);
+    EXPECT_THAT(rig.colorAt({100, 100}), LooksLike(kRed));
+    EXPECT_THAT(rig.colorAt({120, 100}), LooksLike(kBlack));
 }
 
 TEST_F(Display, AMirroredFrameShowsItsOwnPixelsTheOtherWayRound) {

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include "engine/core/fault.h"
 #include "engine/render/mask.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_library.h"
@@ -88,11 +89,13 @@ Texture Stage::makeCaptureTarget() const {
             Texture::Use::target};
 }
 
+// Read back into a picture of its own: the renderer may lose the pixels of a target, and the node may be
+// gone by then.
 std::shared_ptr<const Texture> Stage::capture(const Node& node) {
-    auto target = std::make_shared<Texture>(makeCaptureTarget());
-    graphics_->painter.onto(target.get(), Rect::at({}, target->pixelSize()), background,
-                            [&] { paint(node, toCapture()); });
-    return target;
+    const SdlPointer<SDL_Surface> pixels = readArea(node, screen_.visible());
+    const SdlPointer<SDL_Surface> opaque(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!opaque) throw Fault("Cannot keep a picture of the screen: {}", SDL_GetError());
+    return std::make_shared<Texture>(graphics_->painter.renderer(), *opaque, pixelScale());
 }
 
 bool Stage::save(const Node& node, const std::string& path) {
@@ -105,6 +108,10 @@ bool Stage::saveScreen(const std::string& path) {
 
 bool Stage::saveArea(const Node& node, const Rect& area, const std::string& path) {
     if (area.empty()) return false;
+    return writeImageFile(*readArea(node, area), path);
+}
+
+SdlPointer<SDL_Surface> Stage::readArea(const Node& node, const Rect& area) {
     Painter& painter = graphics_->painter;
     const Texture target = makeCaptureTarget();
     SdlPointer<SDL_Surface> pixels;
@@ -112,7 +119,7 @@ bool Stage::saveArea(const Node& node, const Rect& area, const std::string& path
         paint(node, toCapture());
         pixels = painter.readPixels(painter.clip());
     });
-    return writeImageFile(*pixels, path);
+    return pixels;
 }
 
 void Stage::applyMask(Node& node, const std::string& path, float scale) {

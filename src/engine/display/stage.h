@@ -10,6 +10,7 @@
 #include "engine/display/screen_metrics.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_router.h"
+#include "engine/render/texture.h"
 #include "engine/time/timeline.h"
 
 struct SDL_Renderer;
@@ -17,7 +18,6 @@ struct SDL_Renderer;
 namespace tufflo {
 
 class PictureLibrary;
-class Texture;
 class Typeface;
 
 /// The screen: the tree of nodes, and what they all share: its measures, its pictures and lettering, its
@@ -82,6 +82,8 @@ private:
     Transform toCapture() const;
     Texture makeCaptureTarget() const;
     bool saveArea(const Node& node, const Rect& area, const std::string& path);
+    /// The pixels of an area, in content units, with only this node on it.
+    SdlPointer<SDL_Surface> readArea(const Node& node, const Rect& area);
 
     ScreenMetrics screen_;
     std::string assetFolder_;
