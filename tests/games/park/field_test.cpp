@@ -166,6 +166,18 @@ TEST_F(FieldTest, ABlastThatEndsDoesNotHideTheNext) {
     EXPECT_EQ(field.explosions.size(), 1u);
 }
 
+TEST_F(FieldTest, AKnockMovesOneThatIsAlreadyStunnedAndInFlight) {
+    Creature& sheep = spawn(Kind::sheep, {10, 7});
+    objKnock(field, sheep, {.range = {3, 3}, .time = 3s, .ontoCell = true});
+    game.runFor(100ms);
+    ASSERT_TRUE(sheep.p.isHitten);
+    const Cell during = sheep.cell();
+    objKnock(field, sheep, {.time = 150ms, .ontoCell = true});
+    game.runFor(300ms);
+    EXPECT_FALSE(sheep.isMoving());
+    EXPECT_EQ(sheep.levelPosition(), field.map.grid().centreOf(during));
+}
+
 TEST_F(FieldTest, AStunLastsAtLeastItsTimeAndHoldsUpEating) {
     GameObjectRecord p{.isHitten = true, .cdHit = 60, .cntEating = 5};
     int frames = 0;

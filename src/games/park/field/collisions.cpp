@@ -95,16 +95,15 @@ void objKnock(Field& field, Creature& creature, const Knock& knock) {
     if (!p.isHitten || knock.rehit) {
         objPlaySeq(creature, Pose::hit(hitFacing(p, field.random)), Play::force);
         field.play(Sfx::smoke);
-        // Only this ends a flight under way: one that is knocked again while it flies flies on, and is moved
-        // once it has landed. Else two that knock each other on every frame would shiver on one cell for
-        // seconds.
-        creature.cancelGlide();
     }
     p.isHitten = true;
     p.cntHit = 0;
     p.hp -= knock.damage;
     if (p.isFollowing == Following::follows) p.isFollowing = Following::free;
     p.fl = {};
+    // A sprite makes one move at a time, so the knock takes the place of the one under way, even of the
+    // flight of an earlier knock.
+    creature.cancelGlide();
     creature.glideTo(landingOf(field, creature, knock),
                      {knock.time, easing::outQuad, [&p] { p.colideAll = false; }});
 }

@@ -12,7 +12,7 @@ struct Knock {
     Cell range;  ///< it lands up to so many columns and rows away, by chance
     int damage = 0;
     Millis time = 1000ms;
-    bool rehit = false;     ///< one that is already stunned is hit anew, and sent another way
+    bool rehit = false;     ///< one that is already stunned shows and sounds the hit anew
     bool ontoCell = false;  ///< else it flies only a part of the way, and lands anywhere
 };
 
