@@ -9,8 +9,8 @@
 namespace tufflo::park {
 namespace {
 
-constexpr Color kScoreGold{1, 0.87f, 0.35f};
 constexpr Vec2 kCornerInset{-8, 24};
+// The clock's digits reach lower than 20 below its middle, where the score would cover them.
 constexpr float kScoreBelowClock = 36;
 
 constexpr float kLifeIconScale = 0.8f;
@@ -62,8 +62,7 @@ Hud::Hud(Stage& stage, Kit& kit, Group& fx, bool showsClock)
     textTime.visible = showsClock;
     textTime.anchor = textScore.anchor = {1, 0.5};
     textTime.position = Vec2{screen.DR, screen.DT} + kCornerInset;
-    textScore.position = textTime.position + Vec2{0, showsClock ? kScoreBelowClock : 0};
-    textScore.setFill(kScoreGold);
+    textScore.position = textTime.position + Vec2{0, kScoreBelowClock};
     imgStart.visible = false;
 
     Vec2 place = Vec2{screen.DCX - kLifeIconPitch, screen.DT} + kLifeIconsFromTopCentre;

@@ -21,7 +21,7 @@ class Hud : public Group {
 public:
     static constexpr int kLives = 3;
 
-    /// Without the clock, the score takes its place in the corner. The swipe hint goes into `fx`.
+    /// The score stands below the clock, also where the clock is hidden. The swipe hint goes into `fx`.
     Hud(Stage& stage, Kit& kit, Group& fx, bool showsClock);
 
     // The first two hang from their right ends.
