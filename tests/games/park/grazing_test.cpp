@@ -58,7 +58,7 @@ TEST_F(Grazing, ACompanionEatsForNothing) {
     game.runFor(2s);
     EXPECT_FALSE(field.map.propertiesAt(companion.cell(), Layer::props).has("grass"));
     EXPECT_EQ(companion.sequence(), "sld");
-    EXPECT_GT(companion.tint.g, player.tint.g);
+    EXPECT_EQ(std::tuple(companion.tint.r, companion.tint.g, companion.tint.b), std::tuple(1.0f, 0.0f, 0.0f));
     EXPECT_EQ(field.state.curScore, 0);
 }
 

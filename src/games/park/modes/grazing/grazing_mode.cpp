@@ -16,7 +16,6 @@ constexpr int kSeconds = 90;
 constexpr int kCompanions = 6;
 constexpr int kClouds = 4;
 constexpr int kPlayerStunFrames = 100;
-constexpr Color kUntinted{1, 1, 1};
 
 constexpr int kFreeAreas = 4;
 constexpr int kPaidAreas = 9;
@@ -76,7 +75,6 @@ void GrazingMode::spawnSheep() {
 
     for (int made = 0; made < kCompanions; ++made) {
         Creature& companion = spawn(SheepLook::yellow);
-        companion.tint = kUntinted;  // or the player could not be told from them
         companion.p.moveStep = 32 + 4 * field_.random(12);
         objPlaySeq(companion, Pose::sleep(field_.random.pick(tabFacing)), Play::setframe);
     }
