@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "games/park/walker_game.h"
 
 namespace tufflo::test {
@@ -45,6 +47,28 @@ TEST(Parade, KeepsToThePlayersPathAndIsReplenished) {
     EXPECT_THAT(cells, testing::ElementsAre(Cell{10, 5}, Cell{10, 6}, Cell{9, 6}));
     EXPECT_EQ(game.state().curScore, 3);
     EXPECT_EQ(game.field().strays.size(), 3 + 3);
+}
+
+TEST(Parade, WalksCellByCellWhereThePlayerWalkedThroughEveryTurn) {
+    ParadeOf game(4);
+    // Each steps at its own pace, and one that is slower is set onto its place at every step.
+    game.field().followers[1].p.mvspd = 450ms;
+    std::set<std::pair<int, int>> trodden;  // from its set-off along row 6
+    for (int column = 2; column <= 10; ++column) trodden.emplace(column, 6);
+    std::vector<std::pair<int, int>> strayed;
+    game.field().view.everyFrame([&] {
+        trodden.emplace(game.player().cell().x, game.player().cell().y);
+        for (const Creature& follower : game.field().followers) {
+            if (!trodden.contains({follower.cell().x, follower.cell().y})) {
+                strayed.emplace_back(follower.cell().x, follower.cell().y);
+            }
+        }
+    });
+    using enum Direction;
+    game.walk({up, up, right, down, down, right, up, right, right, right});
+    game.step(40);
+    EXPECT_THAT(strayed, testing::IsEmpty());
+    EXPECT_EQ(game.field().followers.size(), 4);
 }
 
 TEST(Parade, EndsWhenThePlayerWalksIntoIt) {

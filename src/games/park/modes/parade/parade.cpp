@@ -1,5 +1,7 @@
 #include "games/park/modes/parade/parade.h"
 
+#include "games/park/field/movement.h"
+
 namespace tufflo::park {
 
 void Parade::join(Creature& sheep) {
@@ -16,11 +18,9 @@ void Parade::updateParade(Cell from, Direction way) {
     for (int place = 1; place < known; ++place) {
         Creature& follower = field_.followers[place - 1];
         const Step& step = history_[place];
+        follower.placeAt(step.from);
+        objStep(field_, follower, step.way);
         follower.p.fl = step.from;
-        follower.p.dirFacing = step.way;
-        objPlaySeq(follower, Pose::walk(step.way));
-        // From wherever it is, so a newcomer is seen running to its place.
-        follower.glideTo(step.from + mvAtlas(step.way), {follower.p.mvspd});
     }
 }
 
