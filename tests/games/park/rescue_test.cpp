@@ -172,6 +172,37 @@ TEST(Rescue, TheWoolOfABiteFliesFromTheWolfThoughItsEmitterMovesWithTheMap) {
     EXPECT_LT((emitter.screenTransform()(emitter.source) - wolf.screenPosition()).length(), 1);
 }
 
+TEST(Rescue, OnlyACreatureOnItsWayOutIsOutOfReachOfTaps) {
+    enum class Fading { out, in };
+    struct Case {
+        Spawner::Member member;
+        Fading fading;
+        int hp;
+        bool hit;
+    };
+    const Case cases[]{{WolfLook::plain, Fading::out, 3, false},
+                       {Spawner::kPlainSheep, Fading::out, 5, false},
+                       {Spawner::kPlainSheep, Fading::in, 5, true},
+                       {WolfLook::plain, Fading::out, 0, false}};
+    for (const auto& [member, fading, hp, hit] : cases) {
+        QuietRescue game;
+        Creature& creature = game.send(member, {12, 8});
+        creature.p.hp = hp;
+        if (fading == Fading::out) {
+            creature.p.isRemoving = true;
+            ASSERT_TRUE(game.runUntil([&] { return creature.alpha < 1; }, 1s));
+            ASSERT_TRUE(game.field().pack.empty() && game.field().flock.empty());
+        } else {
+            objFadeIn(creature);
+            game.step();
+        }
+        const std::size_t picturesBefore = game.field().effects.fx.children().size();
+        game.tap(creature.screenPosition());
+        EXPECT_EQ(creature.p.isHitten, hit) << hp;
+        EXPECT_EQ(game.field().effects.fx.children().size() > picturesBefore, hit) << "a melon flies";
+    }
+}
+
 TEST(Rescue, AFallenWolfDoesNotShieldTheNext) {
     QuietRescue game;
     Creature& first = game.send(WolfLook::plain, {12, 8});
@@ -181,6 +212,14 @@ TEST(Rescue, AFallenWolfDoesNotShieldTheNext) {
     game.step();
     game.tap(second.screenPosition());
     EXPECT_EQ(game.state().curScore, 2);
+}
+
+TEST(Rescue, TheScoreKeepsItsPlaceBelowTheHiddenClock) {
+    Rescue game;
+    const Hud& hud = game.field().hud;
+    EXPECT_FALSE(hud.textTime.visible);
+    EXPECT_EQ(hud.textScore.position.x, hud.textTime.position.x);
+    EXPECT_GT(hud.textScore.position.y, hud.textTime.position.y);
 }
 
 TEST(Rescue, APauseHoldsTheCreaturesAndTheWaveClock) {
