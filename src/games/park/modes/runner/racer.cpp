@@ -116,8 +116,7 @@ void Rival::changePhase() {
 }
 
 void Rival::dodge() {
-    // Not the props alone: one that has been knocked onto the verge meets trees and ponds there too.
-    if (!field_.terrain.checkTileBlock(sheep.cell() + kAhead)) {
+    if (!field_.terrain.isSolid(sheep.cell() + kAhead, Layer::props)) {
         sheep.p.dirFacing = Direction::right;
         return;
     }
