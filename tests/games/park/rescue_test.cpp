@@ -222,6 +222,18 @@ TEST(Rescue, TheScoreKeepsItsPlaceBelowTheHiddenClock) {
     EXPECT_GT(hud.textScore.position.y, hud.textTime.position.y);
 }
 
+TEST(Rescue, TheMonkeysStandWhollyInSightOnEveryScreen) {
+    for (const Vec2 shape : kScreenShapes) {
+        Rescue game({.screenShape = shape});
+        for (const Creature& monkey : game.field().monkeys) {
+            // A frame has an empty unit or two around the picture.
+            constexpr float kEmptyEdge = 2;
+            EXPECT_GE(monkey.screenBounds().left + kEmptyEdge, game.screen().visible().left)
+                << shape.x << "x" << shape.y;
+        }
+    }
+}
+
 TEST(Rescue, APauseHoldsTheCreaturesAndTheWaveClock) {
     Rescue game;
     const Creature& wolf = game.rescue().spawner.spawn(WolfLook::plain, {18, 8});
