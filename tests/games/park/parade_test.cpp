@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "games/park/walker_game.h"
@@ -56,11 +58,23 @@ TEST(Parade, WalksCellByCellWhereThePlayerWalkedThroughEveryTurn) {
     std::set<std::pair<int, int>> trodden;  // from its set-off along row 6
     for (int column = 2; column <= 10; ++column) trodden.emplace(column, 6);
     std::vector<std::pair<int, int>> strayed;
+    std::map<const Creature*, Cell> lastPlace;
+    int setOffAway = 0;
     game.field().view.everyFrame([&] {
         trodden.emplace(game.player().cell().x, game.player().cell().y);
         for (const Creature& follower : game.field().followers) {
             if (!trodden.contains({follower.cell().x, follower.cell().y})) {
                 strayed.emplace_back(follower.cell().x, follower.cell().y);
+            }
+            // On the frame of each step, it sets off from its place, not from wherever it had got to.
+            const auto [last, isNew] = lastPlace.try_emplace(&follower, follower.p.fl);
+            if (isNew || last->second == follower.p.fl) continue;
+            last->second = follower.p.fl;
+            const Vec2 place = game.field().map.grid().centreOf(follower.p.fl);
+            if (std::abs(follower.levelPosition().x - place.x) +
+                    std::abs(follower.levelPosition().y - place.y) >
+                4) {
+                ++setOffAway;
             }
         }
     });
@@ -68,6 +82,7 @@ TEST(Parade, WalksCellByCellWhereThePlayerWalkedThroughEveryTurn) {
     game.walk({up, up, right, down, down, right, up, right, right, right});
     game.step(40);
     EXPECT_THAT(strayed, testing::IsEmpty());
+    EXPECT_EQ(setOffAway, 0);
     EXPECT_EQ(game.field().followers.size(), 4);
 }
 
