@@ -7,6 +7,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "engine/storage/files.h"
 #include "support/documents_test.h"
 #include "support/full_disk.h"
@@ -16,6 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct JsonFileTest : DocumentsTest {
     const fs::path path = documents / "kept.json";
@@ -202,16 +206,6 @@ TEST_F(JsonFileTest, ALinkIntoAFolderThatCannotBeWrittenIsReadAndLeftAsItIs) {
                                                              testing::HasSubstr("without saving"))));
 }
 
-/// Renames as a file system does that cannot rename without replacing, and may not make a second name.
-struct PlainFileSystem {
-    explicit PlainFileSystem(NamingCalls calls) { namingCalls = calls; }
-    PlainFileSystem(const PlainFileSystem&) = delete;
-    PlainFileSystem& operator=(const PlainFileSystem&) = delete;
-    ~PlainFileSystem() { namingCalls = usual; }
-
-    const NamingCalls usual = namingCalls;
-};
-
 TEST_F(JsonFileTest, ADamagedFileIsKeptWhereTheFileSystemCannotRenameWithoutReplacing) {
     const struct {
         const char* fileSystem;
@@ -228,8 +222,9 @@ TEST_F(JsonFileTest, ADamagedFileIsKeptWhereTheFileSystemCannotRenameWithoutRepl
         writeFileAtomically(fs::path(path) += ".damaged", "earlier");
         writeFileAtomically(path, "damaged");
 
-        const PlainFileSystem plain(each.calls);
-        JsonFile file(path, console);
+        // Renaming as a file system does that cannot rename without replacing, and may not make a second
+        // name.
+        JsonFile file(path, console, each.calls);
         EXPECT_EQ(file.content(), Json::object());
         EXPECT_TRUE(file.write());
         EXPECT_EQ(readFile(fs::path(path) += ".damaged"), "earlier");
@@ -238,6 +233,12 @@ TEST_F(JsonFileTest, ADamagedFileIsKeptWhereTheFileSystemCannotRenameWithoutRepl
         EXPECT_EQ(entriesIn(documents), 3);
         fs::remove(fs::path(path) += ".damaged-2");
     }
+
+    // Any other failure is no file system's way, and is not worked around.
+    writeFileAtomically(path, "damaged");
+    const JsonFile unkept(path, console, {+[](const char*, const char*) { return errno = EIO, -1; }, ::link});
+    EXPECT_FALSE(unkept.write());
+    EXPECT_EQ(readFile(path), "damaged");
 }
 
 TEST_F(JsonFileTest, AFullDiskLeavesTheFileAndTheContentAsTheyWere) {
@@ -258,13 +259,33 @@ TEST_F(JsonFileTest, AFullDiskLeavesTheFileAndTheContentAsTheyWere) {
     EXPECT_EQ(JsonFile(path, console).content().at("best"), 2);
 }
 
-TEST_F(JsonFileTest, AFolderThatCannotBeWrittenIsOnlyReported) {
+TEST_F(JsonFileTest, AFolderThatCannotBeWrittenIsOnlyReportedOnce) {
     // A file in the folder's place stops even root.
     writeFileAtomically(documents / "blocked", "");
     JsonFile file(documents / "blocked" / "kept.json", console);
 
     EXPECT_FALSE(file.write());
-    EXPECT_THAT(printed, Mentions("could not save"));
+    EXPECT_FALSE(file.write());
+    EXPECT_THAT(printed, ElementsAre(HasSubstr("could not save")));
+}
+
+TEST_F(JsonFileTest, ASaveThatFailsIsSaidOnceUntilOneSucceeds) {
+    JsonFile file(path, console);
+    file.content()["name"] = "a name too long for the room left";
+    const auto saved = [&](bool full) {
+        std::optional<FullDisk> disk;
+        if (full) disk.emplace();
+        return file.write();
+    };
+    const auto couldNotSave = HasSubstr("could not save");
+
+    EXPECT_FALSE(saved(true));
+    EXPECT_FALSE(saved(true));
+    EXPECT_FALSE(saved(true));
+    EXPECT_THAT(printed, ElementsAre(couldNotSave));
+    EXPECT_TRUE(saved(false));
+    EXPECT_FALSE(saved(true));
+    EXPECT_THAT(printed, ElementsAre(couldNotSave, couldNotSave));
 }
 
 TEST_F(JsonFileTest, ATextThatIsNotUtf8DoesNotCostTheSave) {

@@ -83,17 +83,17 @@ void removeName(const std::filesystem::path& path) {
         throw std::system_error(errno, std::generic_category());
 }
 
-int renameWithoutReplacing(const char* from, const char* to) {
+int renameUnlessTaken(const char* from, const char* to) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
 /// Where renaming without replacing is not to be had, a second name followed by the loss of the first never
 /// replaces either. Only where even that is refused does a look come first, which leaves a moment in which
 /// another program could take the name.
-int nameWithoutReplacing(const char* from, const char* to) {
-    if (namingCalls.renameWithoutReplacing(from, to) == 0) return 0;
+int nameWithoutReplacing(const char* from, const char* to, const NamingCalls& calls) {
+    if (calls.renameWithoutReplacing(from, to) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
-    if (namingCalls.link(from, to) == 0) return ::unlink(from);
+    if (calls.link(from, to) == 0) return ::unlink(from);
     if (errno == EEXIST || errno == EINTR) return -1;
     struct stat facts {};
     if (::lstat(to, &facts) == 0) errno = EEXIST;
@@ -103,7 +103,9 @@ int nameWithoutReplacing(const char* from, const char* to) {
 
 }  // namespace
 
-NamingCalls namingCalls{.renameWithoutReplacing = renameWithoutReplacing, .link = ::link};
+NamingCalls NamingCalls::system() {
+    return {.renameWithoutReplacing = renameUnlessTaken, .link = ::link};
+}
 
 std::string readFile(const std::filesystem::path& path) {
     // Opening a FIFO waits for a writer, unless it is told not to.
@@ -141,14 +143,15 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
     folder.syncIfPossible();
 }
 
-std::filesystem::path moveToFreeName(const std::filesystem::path& path, const std::filesystem::path& name) {
+std::filesystem::path moveToFreeName(const std::filesystem::path& path, const std::filesystem::path& name,
+                                     const NamingCalls& calls) {
     for (int number = 1;; ++number) {
         std::filesystem::path candidate = name;
         if (number > 1) candidate += "-" + std::to_string(number);
         // Asking first would leave a moment in which another program could take the name.
         int result = 0;
         do {
-            result = nameWithoutReplacing(path.c_str(), candidate.c_str());
+            result = nameWithoutReplacing(path.c_str(), candidate.c_str(), calls);
         } while (result != 0 && errno == EINTR);
         if (result == 0) return candidate;
         if (errno != EEXIST) throw std::system_error(errno, std::generic_category());

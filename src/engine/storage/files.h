@@ -22,16 +22,19 @@ std::filesystem::path keptAt(const std::filesystem::path& path);
 void writeFileAtomically(const std::filesystem::path& path, std::string_view content,
                          std::string_view draftEnding = ".new");
 
-/// Renames the file to `name`, or to "name-2", "name-3" and so on, whichever is the first that nothing has
-/// yet; it never takes the place of another. Gives the name that it took.
-std::filesystem::path moveToFreeName(const std::filesystem::path& path, const std::filesystem::path& name);
-
-/// The calls that `moveToFreeName` makes, in the order it tries them, which a test may replace with ones that
-/// fail as some file systems' do. Each answers 0 or sets errno.
+/// The calls that `moveToFreeName` makes, in the order it tries them; a test may pass ones that fail as some
+/// file systems' do. Each answers 0 or sets errno.
 struct NamingCalls {
     int (*renameWithoutReplacing)(const char* from, const char* to);
     int (*link)(const char* from, const char* to);
+
+    /// Those of the system.
+    static NamingCalls system();
 };
-extern NamingCalls namingCalls;
+
+/// Renames the file to `name`, or to "name-2", "name-3" and so on, whichever is the first that nothing has
+/// yet; it never takes the place of another. Gives the name that it took.
+std::filesystem::path moveToFreeName(const std::filesystem::path& path, const std::filesystem::path& name,
+                                     const NamingCalls& calls = NamingCalls::system());
 
 }  // namespace tufflo

@@ -5,8 +5,7 @@
 
 #include <stdexcept>
 #include <system_error>
-
-#include "engine/storage/files.h"
+#include <utility>
 
 namespace tufflo {
 namespace {
@@ -28,8 +27,8 @@ Json parseObject(const std::string& text) {
 
 }  // namespace
 
-JsonFile::JsonFile(std::filesystem::path path, Console console)
-    : path_(std::move(path)), console_(std::move(console)) {}
+JsonFile::JsonFile(std::filesystem::path path, Console console, NamingCalls naming)
+    : path_(std::move(path)), console_(std::move(console)), naming_(naming) {}
 
 JsonFile::~JsonFile() = default;
 
@@ -81,7 +80,7 @@ void JsonFile::keepIfUnwritable() const {
 
 void JsonFile::setAside(std::string_view reason) const {
     try {
-        const auto kept = moveToFreeName(kept_, std::filesystem::path(kept_) += ".damaged");
+        const auto kept = moveToFreeName(kept_, std::filesystem::path(kept_) += ".damaged", naming_);
         console_.print("could not load {}: {}; kept as {}", path_.string(), reason, kept.string());
     } catch (const std::system_error& error) {
         leaveAlone(fmt::format("could not load {}: {}; could not keep it: {}", path_.string(), reason,
@@ -100,11 +99,15 @@ bool JsonFile::write() const {
     try {
         // A text that is not UTF-8 loses its bad bytes rather than the save.
         writeFileAtomically(kept_, whole.dump(kIndent, '\t', false, Json::error_handler_t::replace) + '\n');
-        return true;
     } catch (const std::system_error& error) {
-        console_.print("could not save {}: {}", path_.string(), error.code().message());
+        // A game saves at every scene, and a full disk stays full for a while.
+        if (!std::exchange(failing_, true)) {
+            console_.print("could not save {}: {}", path_.string(), error.code().message());
+        }
         return false;
     }
+    failing_ = false;
+    return true;
 }
 
 void JsonFile::remove() const {

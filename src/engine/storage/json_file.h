@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/console.h"
+#include "engine/storage/files.h"
 
 namespace tufflo {
 
@@ -18,14 +19,15 @@ public:
     /// file that cannot be read, or kept, gives an empty object too, and is left alone: nothing is written
     /// over it while this lives. A symbolic link is followed: the file that it names is read, kept and
     /// written, and the link stays. One that names nothing is left alone too, and so is a file that it names
-    /// in a folder that cannot be written, once read.
-    JsonFile(std::filesystem::path path, Console console);
+    /// in a folder that cannot be written, once read. A damaged file is kept by way of `naming`.
+    JsonFile(std::filesystem::path path, Console console, NamingCalls naming = NamingCalls::system());
     ~JsonFile();
 
     nlohmann::json& content() { return loaded(); }
     const nlohmann::json& content() const { return loaded(); }
 
-    /// Whether the content is now on the disk; if not, the file is as it was.
+    /// Whether the content is now on the disk; if not, the file is as it was. When saving starts to fail, the
+    /// console hears of it once, and again only after a save that succeeded.
     bool write() const;
     /// Deletes the file, where a link leads once it has been read, and keeps the content.
     void remove() const;
@@ -41,8 +43,11 @@ private:
     /// Where a link at `path_` leads, once read.
     mutable std::filesystem::path kept_;
     Console console_;
+    NamingCalls naming_;
     mutable std::unique_ptr<nlohmann::json> content_;
     mutable bool leftAlone_ = false;
+    /// The last save failed, which has been said.
+    mutable bool failing_ = false;
 };
 
 }  // namespace tufflo
