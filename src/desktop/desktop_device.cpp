@@ -73,7 +73,8 @@ bool DesktopDevice::saveScreenToPhotoLibrary(Stage& stage) {
         const std::filesystem::path folder = makePicturesFolder(console());
         for (int number = 1;; ++number) {
             const std::filesystem::path path = folder / fmt::format("{}-{}.png", name_, number);
-            if (!exists(path)) return stage.saveScreen(path);
+            // A link there, even one to nothing, is never written through.
+            if (!exists(symlink_status(path))) return stage.saveScreen(path);
         }
     } catch (const std::runtime_error&) {
         return false;

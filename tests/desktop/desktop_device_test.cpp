@@ -75,6 +75,16 @@ TEST_F(Desktop, AScreenCaptureOverwritesNoEarlierOne) {
     EXPECT_TRUE(exists(home.path() / "pictures/game-2.png"));
 }
 
+TEST_F(Desktop, AScreenCaptureIsNotWrittenThroughALinkToNothing) {
+    const std::filesystem::path theirs = home.path() / "elsewhere.png";
+    std::filesystem::create_directories(home.path() / "pictures");
+    std::filesystem::create_symlink(theirs, home.path() / "pictures/game-1.png");
+
+    EXPECT_TRUE(device.saveScreenToPhotoLibrary(rig.stage()));
+    EXPECT_FALSE(exists(theirs));
+    EXPECT_TRUE(exists(home.path() / "pictures/game-2.png"));
+}
+
 TEST_F(Desktop, AFullDiskLeavesNoEmptyDeviceId) {
     const std::filesystem::path kept = home.path() / "data/tufflo/full/device-id";
     std::string id;
