@@ -188,6 +188,20 @@ TEST_F(JsonFileTest, ALinkedStoreIsWrittenWhereItLeadsAndStaysALink) {
     EXPECT_EQ(readFile(synced.string() + ".damaged"), "damaged");
 }
 
+TEST_F(JsonFileTest, ASavedFileKeepsTheRightsThatThePlayerGaveIt) {
+    const fs::path synced = elsewhere.path() / "kept.json";
+    writeFileAtomically(synced, R"({"best": 1})");
+    fs::permissions(synced, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(synced, path);
+
+    JsonFile file(path, console);
+    file.content()["best"] = 2;
+    EXPECT_TRUE(file.write());
+    EXPECT_EQ(JsonFile(synced, console).content().at("best"), 2);
+    EXPECT_EQ(fs::status(synced).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST_F(JsonFileTest, ALinkIntoAFolderThatCannotBeWrittenIsReadAndLeftAsItIs) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
     const fs::path synced = elsewhere.path() / "kept.json";

@@ -65,6 +65,14 @@ public:
         }
     }
 
+    /// Takes the rights of the file at `path`, if there is one: a player may have shared a file that is kept
+    /// in a synced folder.
+    void takeRightsOf(const std::filesystem::path& path) const {
+        struct stat facts {};
+        if (::lstat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode))
+            checked([&] { return ::fchmod(descriptor_, facts.st_mode & 0777); });
+    }
+
     void sync() const {
         checked([&] { return ::fsync(descriptor_); });
     }
@@ -133,6 +141,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
     removeName(draftPath);
     const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     try {
+        draft.takeRightsOf(path);
         draft.writeAll(content);
         draft.sync();
         std::filesystem::rename(draftPath, path);
