@@ -55,6 +55,9 @@ int runProgram(const BuildSwitches& switches) {
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     // Beyond a limit on the size of files, a write then fails as on a full disk, rather than ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A console that nobody reads any more, as when the terminal that started the game is closed, is no
+    // reason to end it: what is printed then goes nowhere.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         play(switches);
         return EXIT_SUCCESS;
