@@ -18,12 +18,15 @@ public:
     park::RescueMode& rescue() { return mode<park::RescueMode>(); }
     park::Creature& guard() { return field().monkeys[3]; }
 
-    /// Taps the foremost wolf in sight that a tap would hurt, if there is one.
+    /// Taps the foremost wolf in sight that a tap would hurt, if there is one; never one under the pause
+    /// button, whose tap would pause the game instead.
     void tapAWolf() {
+        const Rect pauseButton = find(ThemeButton::pause).screenBounds();
         const park::Creature* foremost = nullptr;
         for (const park::Creature& wolf : field().pack) {
             if (wolf.p.isHitten && wolf.p.looks(WolfLook::white)) continue;
             if (!screen().visible().contains(wolf.screenPosition())) continue;
+            if (pauseButton.contains(wolf.screenPosition())) continue;
             if (!foremost || wolf.position.x < foremost->position.x) foremost = &wolf;
         }
         if (foremost) tap(foremost->screenPosition());

@@ -172,7 +172,7 @@ TEST(Rescue, TheWoolOfABiteFliesFromTheWolfThoughItsEmitterMovesWithTheMap) {
     EXPECT_LT((emitter.screenTransform()(emitter.source) - wolf.screenPosition()).length(), 1);
 }
 
-TEST(Rescue, OnlyACreatureOnItsWayOutIsOutOfReachOfTaps) {
+TEST(Rescue, ACreatureFadingOutOrInTakesTapsAndStillLeavesTheMap) {
     enum class Fading { out, in };
     struct Case {
         Spawner::Member member;
@@ -180,8 +180,9 @@ TEST(Rescue, OnlyACreatureOnItsWayOutIsOutOfReachOfTaps) {
         int hp;
         bool hit;
     };
-    const Case cases[]{{WolfLook::plain, Fading::out, 3, false},
-                       {Spawner::kPlainSheep, Fading::out, 5, false},
+    const Case cases[]{{WolfLook::plain, Fading::out, 3, true},
+                       {Spawner::kPlainSheep, Fading::out, 5, true},
+                       {WolfLook::plain, Fading::in, 3, true},
                        {Spawner::kPlainSheep, Fading::in, 5, true},
                        {WolfLook::plain, Fading::out, 0, false}};
     for (const auto& [member, fading, hp, hit] : cases) {
@@ -200,6 +201,12 @@ TEST(Rescue, OnlyACreatureOnItsWayOutIsOutOfReachOfTaps) {
         game.tap(creature.screenPosition());
         EXPECT_EQ(creature.p.isHitten, hit) << hp;
         EXPECT_EQ(game.field().effects.fx.children().size() > picturesBefore, hit) << "a melon flies";
+        if (fading == Fading::out) {
+            EXPECT_TRUE(game.runUntil([&] { return game.field().map.spriteCount() == 4; }, 3s))
+                << "only the monkeys";
+        } else {
+            EXPECT_TRUE(game.runUntil([&] { return creature.alpha == 1; }, 2s));
+        }
     }
 }
 

@@ -123,9 +123,6 @@ void respawnAtMarkers(Field& field, const Marker& marker, double ratio, const Ce
 }
 
 void objFadeRemove(Field& field, Creature& creature) {
-    // Or it would shield those who are still in the game from the player's finger.
-    creature.onTouch = {};
-
     const bool wolf = creature.p.characterType == CharacterType::wolf;
     creature.tween({.time = wolf ? 1500ms : 300ms,
                     .delay = wolf ? 500ms : 150ms,
