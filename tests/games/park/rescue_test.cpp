@@ -210,13 +210,18 @@ TEST(Rescue, ACreatureFadingOutOrInTakesTapsAndStillLeavesTheMap) {
     }
 }
 
-TEST(Rescue, AFallenWolfDoesNotShieldTheNext) {
+TEST(Rescue, AFallenWolfTakesTheTapsOnItUntilItHasFaded) {
     QuietRescue game;
     Creature& first = game.send(WolfLook::plain, {12, 8});
     game.tap(first.screenPosition());
     Creature& second = game.send(WolfLook::plain, {12, 8});
     second.placeAt(first.levelPosition() - Vec2{0, 8});
     game.step();
+    game.tap(second.screenPosition());
+    EXPECT_EQ(game.state().curScore, 1) << "the fallen wolf in front takes the tap";
+    EXPECT_FALSE(second.p.isHitten);
+
+    ASSERT_TRUE(game.runUntil([&] { return game.field().map.spriteCount() == 5; }, 3s)) << "it has faded";
     game.tap(second.screenPosition());
     EXPECT_EQ(game.state().curScore, 2);
 }
@@ -350,13 +355,15 @@ TEST(Rescue, FortyWavesComeAndLeaveNothingBehind) {
         Waves& waves = game.rescue().waves;
         game.rescue().curFail = std::numeric_limits<int>::min();
         bool pictured = false;
-        while (waves.curWave < 40) {
+        // Forty waves come within 100 + 40 x 510 frames.
+        for (int frames = 0; waves.curWave < 40 && frames < 25'000; frames += 5) {
             game.tapAWolf();
             game.step(5);
             if (pictured || waves.curWave < 25 || game.visible<Creature>().size() < 35) continue;
             game.screenshot(fmt::format("rescue-crowd-{}x{}", shape.x, shape.y));
             pictured = true;
         }
+        ASSERT_EQ(waves.curWave, 40);
         EXPECT_TRUE(pictured);
         EXPECT_EQ(game.sounds().count("sfx_ring"), 40) << "the bell rings in each wave";
         EXPECT_EQ(game.rescue().spawner.curSheepSpeed, 180ms);

@@ -25,10 +25,6 @@ int pointsForSaving(const Creature& sheep) {
     return sheep.p.looks(SheepLook::bomb) ? 3 : 1;
 }
 
-bool isKnockedOutWolf(const Creature& creature) {
-    return creature.p.characterType == CharacterType::wolf && creature.p.hp <= 0;
-}
-
 int pointsForKnockingOut(const Creature& wolf) {
     return wolf.p.looks(WolfLook::white) ? 3 : wolf.p.looks(WolfLook::red) ? 2 : 1;
 }
@@ -141,8 +137,7 @@ void RescueMode::loseLife(Vec2 markAt) {
 void RescueMode::listenTo(Creature& creature) {
     creature.onTouch = [this, &creature](const Touch& touch) {
         onCreatureTouch(creature, touch);
-        // A fallen wolf takes nothing more from a finger, and as it fades it must not hide the one behind it.
-        return !isKnockedOutWolf(creature);
+        return true;
     };
 }
 
@@ -169,7 +164,7 @@ void RescueMode::touchSheep(Creature& sheep) {
 }
 
 void RescueMode::touchWolf(Creature& wolf) {
-    if (isKnockedOutWolf(wolf) || (wolf.p.looks(WolfLook::white) && wolf.p.isHitten)) return;
+    if (wolf.p.hp <= 0 || (wolf.p.looks(WolfLook::white) && wolf.p.isHitten)) return;
     knockByTouch(wolf);
     crew.throwMelonAt(wolf);
     field_.play(Sfx::melonhit);
