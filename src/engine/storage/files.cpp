@@ -66,11 +66,11 @@ public:
     }
 
     /// Takes the rights of the file at `path`, if there is one: a player may have shared a file that is kept
-    /// in a synced folder.
+    /// in a synced folder. Some file systems keep no rights, which is no reason not to save.
     void takeRightsOf(const std::filesystem::path& path) const {
         struct stat facts {};
         if (::lstat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode))
-            checked([&] { return ::fchmod(descriptor_, facts.st_mode & 0777); });
+            ::fchmod(descriptor_, facts.st_mode & 0777);
     }
 
     void sync() const {
