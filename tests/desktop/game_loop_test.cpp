@@ -187,7 +187,7 @@ TEST_F(Loop, TimeSpentMinimisedDoesNotPassAndSigtermStillEndsTheGame) {
     EXPECT_LE(engine.stage.now(), kFrameTime * FramePacer::kMostSteps + kTimeSlack);
 }
 
-// As Xlib does when the display goes away, say at the end of a session, before the game has seen its SIGTERM.
+// As Xlib does when the display goes away, say as the player logs out, before the game has seen its SIGTERM.
 TEST_F(Loop, AGameEndedWithoutReturningStillHearsItsExit) {
     const auto endAbruptly = [this] {
         engine.onSystemEvent.listen(owner, [](SystemEvent event) {
