@@ -9,17 +9,10 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/storage/system_call.h"
+
 namespace tufflo {
 namespace {
-
-/// Makes a system call, again if a signal interrupts it, and throws its error.
-auto checked(auto systemCall) {
-    for (;;) {
-        const auto result = systemCall();
-        if (result >= 0) return result;
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category());
-    }
-}
 
 /// What is found where a plain file should be.
 class NotAPlainFile : public std::error_category {

@@ -5,40 +5,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <system_error>
 #include <utility>
+
+#include "engine/storage/system_call.h"
 
 namespace tufflo {
 namespace {
 
-/// Makes a system call, again if a signal interrupts it, and throws its error.
-int checked(const char* what, auto systemCall) {
-    for (;;) {
-        const int result = systemCall();
-        if (result >= 0) return result;
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), what);
-    }
-}
-
 // Nothing is ever written into the file, nor is it emptied: whatever another program placed under its name is
 // only read. Not waiting keeps a FIFO from holding up the start.
 int openLockFile(const std::filesystem::path& path) {
-    return checked("cannot open the lock file", [&] {
-        return ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                      S_IRUSR | S_IWUSR);
-    });
+    return checked(
+        [&] {
+            return ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          S_IRUSR | S_IWUSR);
+        },
+        "cannot open the lock file");
 }
 
 void lockAtOnce(int descriptor) {
     struct stat facts {};
-    checked("cannot look at the lock file", [&] { return ::fstat(descriptor, &facts); });
+    checked([&] { return ::fstat(descriptor, &facts); }, "cannot look at the lock file");
     // Another name of the same file could be locked by a program that knows nothing of this one.
     if (!S_ISREG(facts.st_mode) || facts.st_nlink != 1) {
         throw std::system_error(std::make_error_code(std::errc::invalid_argument),
                                 "the lock file is not a plain file of its own");
     }
-    checked("cannot lock the folder", [&] { return ::flock(descriptor, LOCK_EX | LOCK_NB); });
+    checked([&] { return ::flock(descriptor, LOCK_EX | LOCK_NB); }, "cannot lock the folder");
 }
 
 }  // namespace
