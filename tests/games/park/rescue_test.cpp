@@ -292,6 +292,7 @@ TEST(Rescue, IsPlayedFromTheTitleToTheBoardByTouchesAlone) {
     game.tapButton(ThemeButton::play);
     game.awaitScene(settings.scngp);
     game.screenshot("rescue-tutorial");
+    EXPECT_TRUE(game.showsText("1. Tap/Drag to KO wolves\n2. Save the sheep\n3. You have 3 lives!"));
     game.tapButton(ThemeButton::play);
 
     game.runFor(3s);

@@ -11,7 +11,7 @@ class RescueMode : public Mode {
 public:
     static constexpr FieldRules kRules{
         .tutorial =
-            {"Tufflo Rescue", "1. Tap/Drag to KO wovles\n2. Save the sheep\n3. You have 3 lives!",
+            {"Tufflo Rescue", "1. Tap/Drag to KO wolves\n2. Save the sheep\n3. You have 3 lives!",
              "Tip1: Save a bomb sheep gains 3 points, activate bomb could hit both wolves and sheep!\n"
              "Tip2: The red monkey (Rubalo) helps you KO wolves!"},
         .map = {.sortsSprites = true, .sortResolution = 10},
