@@ -87,12 +87,6 @@ bool checkFile(const Kit& kit, std::string_view fileName) {
     return std::ifstream(kit.engine.device.temporaryFolder / fileName).is_open();
 }
 
-bool rateApp(Kit& kit) {
-    const StoreListing listing{.iOSAppId = kit.switches.APPID_iOS(),
-                               .supportedAndroidStores = {"google", "samsung", "amazon", "nook"}};
-    return kit.engine.device.showRatingPopup(listing);
-}
-
 bool captureScreen(Kit& kit) {
     return kit.engine.device.saveScreenToPhotoLibrary(kit.engine.stage);
 }

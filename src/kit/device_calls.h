@@ -35,10 +35,6 @@ void GATrack(Kit& kit, std::string_view screenName);
 /// Whether the temporary folder has a readable file of that name.
 bool checkFile(const Kit& kit, std::string_view fileName);
 
-/// Opens the store's rate-this-app pop-up, and answers whether there is one. Nothing is learnt of
-/// what the player does with it.
-bool rateApp(Kit& kit);
-
 /// Answers whether the picture reached the photo library.
 bool captureScreen(Kit& kit);
 

@@ -35,7 +35,7 @@ std::string storeLink(const BuildSwitches& switches, Platform platform, std::str
 }
 
 std::vector<std::string> paidEditionLinks(const BuildSwitches& switches, Platform platform) {
-    if (platform != Platform::iPhone && platform != Platform::android) return {};
+    if (!hasStore(platform)) return {};
     if (switches.family() == kFlapFamily) return {storeLink(switches, platform, "ZGP")};
     if (switches.family() != kParkFamily) return {};
 

@@ -57,7 +57,7 @@ TEST(StartUp, TheCaptureKeySavesTheScreen) {
     EXPECT_EQ(game.device().alerts.at(0).message, "Screen Capture Saved to Library");
 }
 
-TEST(StartUp, AStoreTileWithoutALinkDoesNothing) {
+TEST(StartUp, AStoreTileOpensALinkOnlyWhereThereIsAStore) {
     for (const Platform platform : {Platform::iPhone, Platform::gnuLinux}) {
         Driver game({.ADS_ON = false}, {.platform = platform});
         game.tapButton(ParkInterface::blueStoreTile);

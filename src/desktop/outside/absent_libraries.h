@@ -14,10 +14,6 @@
 
 namespace tufflo {
 
-inline Alert unavailable(std::string message) {
-    return {"Not Available", std::move(message)};
-}
-
 class AbsentGameNetwork : public GameNetworkLibrary {
 public:
     AbsentGameNetwork(Device& device, Console console) : device_(device), console_(std::move(console)) {}

@@ -20,4 +20,9 @@ constexpr std::string_view nameOf(Platform platform) {
     return {};
 }
 
+/// Only the phones have a store, with the games' pages and its rate-this-app pop-up.
+constexpr bool hasStore(Platform platform) {
+    return platform == Platform::iPhone || platform == Platform::android;
+}
+
 }  // namespace tufflo

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -18,6 +19,11 @@ struct Alert {
     /// Is given the place of the pressed button in `buttons`, from 0.
     Callback<int> onAnswer;
 };
+
+/// Says that the device cannot do what the player has asked for.
+inline Alert unavailable(std::string message) {
+    return {"Not Available", std::move(message)};
+}
 
 enum class MessageKind { mail, sms, sinaWeibo };
 

@@ -1,8 +1,8 @@
 #include "games/common/button_rows.h"
 
 #include "frames/theme.h"
-#include "kit/device_calls.h"
 #include "kit/sheet_button.h"
+#include "kit/store_pages.h"
 
 namespace tufflo {
 namespace {

@@ -9,6 +9,7 @@
 #include "kit/daily_reward.h"
 #include "kit/device_calls.h"
 #include "kit/name_field.h"
+#include "kit/store_pages.h"
 
 namespace tufflo::flap {
 namespace {
@@ -85,10 +86,9 @@ void MenuScene::addRatingOffer(Vec2 place) {
 }
 
 bool MenuScene::addFullVersionLink(Vec2 place) {
-    if (settings.devplf == Platform::android || settings.lnk_plus.empty()) return false;
+    if (settings.devplf == Platform::android) return false;
     genImageKBL(kit, *this, FlapInterface::fullVersionPicture, place - Vec2{0, 74}).setScale(0.75f);
-    genButtonKBL(kit, *this, FlapInterface::fullVersionButton, place,
-                 [this] { kit.openLink(settings.lnk_plus.front()); });
+    genButtonKBL(kit, *this, FlapInterface::fullVersionButton, place, [this] { openPaidEdition(kit, 0); });
     return true;
 }
 

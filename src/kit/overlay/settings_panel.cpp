@@ -3,10 +3,10 @@
 #include "engine/widgets/slider.h"
 #include "frames/theme.h"
 #include "kit/builders.h"
-#include "kit/device_calls.h"
 #include "kit/overlay/overlay_button.h"
 #include "kit/overlay/panel_contents.h"
 #include "kit/sheet_button.h"
+#include "kit/store_pages.h"
 
 namespace tufflo {
 namespace {

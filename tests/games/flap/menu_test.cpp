@@ -80,8 +80,7 @@ TEST(Menu, LinksToTheFullVersionOnlyInTheFreeEditionAndNotOnAndroid) {
     EXPECT_FALSE(FlapDriver(kPlusFlap).shows(FlapInterface::fullVersionButton));
     EXPECT_FALSE(
         FlapDriver(kFreeFlap, {.platform = Platform::android}).shows(FlapInterface::fullVersionButton));
-    // A desktop has no store page of the paid edition to open.
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         FlapDriver(kFreeFlap, {.platform = Platform::gnuLinux}).shows(FlapInterface::fullVersionButton));
 
     FlapDriver game(kFreeFlap);

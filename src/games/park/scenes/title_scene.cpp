@@ -11,6 +11,7 @@
 #include "kit/name_field.h"
 #include "kit/numbers.h"
 #include "kit/sheet_button.h"
+#include "kit/store_pages.h"
 
 namespace tufflo::park {
 namespace {
@@ -91,9 +92,7 @@ void TitleScene::addStoreTiles() {
 void TitleScene::addStoreTile(const SheetFrame& frame, float offset, std::size_t link) {
     const Vec2 place = screen.centre() + Vec2{offset, -24};
     genImageKBL(kit, signs_, ParkInterface::tileBacking, place);
-    genButtonKBL(kit, signs_, frame, place, [this, link] {
-        if (link < settings.lnk_plus.size()) kit.openLink(settings.lnk_plus[link]);
-    });
+    genButtonKBL(kit, signs_, frame, place, [this, link] { openPaidEdition(kit, link); });
 }
 
 void TitleScene::play() {
