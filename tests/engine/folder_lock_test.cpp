@@ -71,6 +71,27 @@ TEST_F(FolderLockTest, ASecondLockIsRefusedAtOnceUntilTheFirstIsGone) {
     EXPECT_EQ(readFile(lockFile), "");
 }
 
+// A cleaner, or a player tidying up, may take the lock file away or put another in its place while a game
+// runs.
+TEST_F(FolderLockTest, ASecondLockIsRefusedWhateverBecomesOfTheLockFile) {
+    const struct {
+        const char* becomes;
+        void (*change)(const fs::path& lockFile);
+    } cases[]{
+        {"deleted", [](const fs::path& lockFile) { fs::remove(lockFile); }},
+        {"replaced", [](const fs::path& lockFile) { writeFileAtomically(lockFile, ""); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.becomes);
+        const FolderLock first(documents);
+        each.change(lockFile);
+        const bool kept = fs::exists(lockFile);
+        EXPECT_EQ(tryLock(), kHeldElsewhere);
+        // A copy that is turned away makes nothing.
+        EXPECT_EQ(fs::exists(lockFile), kept);
+    }
+}
+
 TEST_F(FolderLockTest, AnotherProgramsLockHoldsNothingUpAndDiesWithIt) {
     const pid_t other = holdElsewhere();
     Clock::duration took{};

@@ -13,6 +13,12 @@
 namespace tufflo {
 namespace {
 
+// A link is followed: the lock is on the folder that the saves are kept in.
+int openFolder(const std::filesystem::path& folder) {
+    return checked([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); },
+                   "cannot open the folder");
+}
+
 // Nothing is ever written into the file, nor is it emptied: whatever another program placed under its name is
 // only read. Not waiting keeps a FIFO from holding up the start.
 int openLockFile(const std::filesystem::path& path) {
@@ -25,6 +31,10 @@ int openLockFile(const std::filesystem::path& path) {
 }
 
 void lockAtOnce(int descriptor) {
+    checked([&] { return ::flock(descriptor, LOCK_EX | LOCK_NB); }, "cannot lock the folder");
+}
+
+void expectALockFileOfItsOwn(int descriptor) {
     struct stat facts {};
     checked([&] { return ::fstat(descriptor, &facts); }, "cannot look at the lock file");
     // Another name of the same file could be locked by a program that knows nothing of this one.
@@ -32,24 +42,34 @@ void lockAtOnce(int descriptor) {
         throw std::system_error(std::make_error_code(std::errc::invalid_argument),
                                 "the lock file is not a plain file of its own");
     }
-    checked([&] { return ::flock(descriptor, LOCK_EX | LOCK_NB); }, "cannot lock the folder");
 }
 
 }  // namespace
 
-FolderLock::FolderLock(const std::filesystem::path& folder) : descriptor_(openLockFile(folder / "lock")) {
+FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(openFolder(folder)) {
     try {
-        lockAtOnce(descriptor_);
+        // First, so that a second copy is turned away before it makes anything.
+        lockAtOnce(folder_);
+        file_ = openLockFile(folder / "lock");
+        expectALockFileOfItsOwn(file_);
+        lockAtOnce(file_);
     } catch (const std::system_error&) {
-        ::close(descriptor_);
+        close();
         throw;
     }
 }
 
-FolderLock::FolderLock(FolderLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : folder_(std::exchange(other.folder_, -1)), file_(std::exchange(other.file_, -1)) {}
 
 FolderLock::~FolderLock() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+    close();
+}
+
+void FolderLock::close() const {
+    for (const int descriptor : {folder_, file_}) {
+        if (descriptor >= 0) ::close(descriptor);
+    }
 }
 
 }  // namespace tufflo

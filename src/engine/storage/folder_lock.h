@@ -4,13 +4,14 @@
 
 namespace tufflo {
 
-/// Keeps a folder for one process at a time: a lock on the file "lock" in it, which the kernel lets go when
-/// the process ends, however it ends. Taking it never waits.
+/// Keeps a folder for one process at a time: a lock on the folder itself, which nobody can take away while
+/// the process runs, and one on the file "lock" in it, which is how earlier versions of the games keep it.
+/// The kernel lets go of both when the process ends, however it ends. Taking them never waits.
 class FolderLock {
 public:
     /// Takes the lock at once, making the lock file if need be, or throws std::system_error: with
     /// std::errc::operation_would_block when another holds it, with another code when it cannot be had at
-    /// all.
+    /// all. A refused lock has made nothing.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept;
     FolderLock(const FolderLock&) = delete;
@@ -19,7 +20,10 @@ public:
     ~FolderLock();
 
 private:
-    int descriptor_;
+    void close() const;
+
+    int folder_;
+    int file_ = -1;
 };
 
 }  // namespace tufflo
