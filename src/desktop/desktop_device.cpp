@@ -17,12 +17,14 @@ namespace {
 
 /// Made up at the first start, so it tells nothing about the machine. One that cannot be read is not
 /// replaced; then, as when it cannot be saved, the game says so once and keeps a new one for this run only.
+/// A file larger than a page holds no id of the game's, and is not read.
 std::string deviceIdIn(const std::filesystem::path& folder, const Console& console) {
+    constexpr std::size_t kLargest = 4096;
     const std::filesystem::path path = folder / "device-id";
     std::string id;
     std::error_code unread;
     try {
-        std::istringstream(readFile(path)) >> id;
+        std::istringstream(readFile(path, kLargest)) >> id;
     } catch (const std::system_error& error) {
         unread = error.code();
     }

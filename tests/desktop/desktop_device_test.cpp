@@ -14,6 +14,7 @@
 #include "support/full_disk.h"
 #include "support/rig.h"
 #include "support/scoped_variable.h"
+#include "support/sparse_file.h"
 
 namespace tufflo::test {
 namespace {
@@ -119,6 +120,9 @@ TEST_F(Desktop, ADeviceIdThatCannotBeReadOrSavedIsSaidOnceAndLeftAlone) {
              fs::create_directories(folder);
              ::mkfifo((folder / "device-id").c_str(), S_IRUSR | S_IWUSR);
          },
+         "could not read"},
+        {"oversized",
+         [](const fs::path& folder) { makeSparseFile(folder / "device-id", std::uintmax_t{1} << 20); },
          "could not read"},
         {"unreadable",
          [](const fs::path& folder) {

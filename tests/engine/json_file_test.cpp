@@ -1,23 +1,28 @@
 #include "engine/storage/json_file.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <optional>
 
 #include "engine/storage/files.h"
 #include "support/documents_test.h"
 #include "support/full_disk.h"
+#include "support/sparse_file.h"
 
 namespace tufflo::test {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -93,6 +98,64 @@ TEST_F(JsonFileTest, KeepsEachDamagedFileBesideTheNewOneAndTheEarlierOnes) {
         EXPECT_THAT(printed, Mentions(kept));
     }
     EXPECT_TRUE(readFile(documents / "kept.json.damaged") == cases.front());
+}
+
+TEST_F(JsonFileTest, AFileLargerThanAnyStoreIsKeptAsDamagedWithoutBeingRead) {
+    makeSparseFile(path, JsonFile::kLargest + 1);
+
+    JsonFile file(path, console);
+    EXPECT_EQ(file.content(), Json::object());
+    EXPECT_THAT(printed, ElementsAre(AllOf(HasSubstr("more than 64 MiB"), HasSubstr("kept as"))));
+    EXPECT_EQ(fs::file_size(fs::path(path) += ".damaged"), JsonFile::kLargest + 1);
+    file.content()["best"] = 2;
+    EXPECT_TRUE(file.write());
+    EXPECT_EQ(JsonFile(path, console).content().at("best"), 2);
+}
+
+/// The number of bytes that this process's address space spans.
+std::size_t addressSpace() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * ::sysconf(_SC_PAGESIZE);
+}
+
+/// Reads the file with only a little more memory than the process has taken yet, far less than the file
+/// needs, says on the standard error what the console hears, and ends: with 0 when the content is empty and
+/// not saved.
+[[noreturn]] void readWithLittleMemory(const fs::path& path) {
+    const rlimit little{addressSpace() + (std::size_t{24} << 20), RLIM_INFINITY};
+    ::setrlimit(RLIMIT_AS, &little);
+    const JsonFile file(
+        path, Console([](std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); }));
+    std::_Exit(file.content().empty() && !file.write() ? 0 : 1);
+}
+
+TEST_F(JsonFileTest, AStoreThatTheMemoryCannotHoldIsLeftAsItIs) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer takes a failed allocation for a fault";
+#endif
+    const struct {
+        const char* fails;
+        void (*make)(const fs::path& path);
+    } cases[]{
+        {"reading", [](const fs::path& path) { makeSparseFile(path, JsonFile::kLargest); }},
+        // Parsed, it takes eight times as much as it is long, and more.
+        {"parsing",
+         [](const fs::path& path) {
+             std::string numbers = "[0";
+             while (numbers.size() < (std::size_t{8} << 20)) numbers += ",0";
+             writeFileAtomically(path, numbers + "]");
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.fails);
+        each.make(path);
+        const std::uintmax_t size = fs::file_size(path);
+        EXPECT_EXIT(readWithLittleMemory(path), testing::ExitedWithCode(0),
+                    "could not read .*: Cannot allocate memory; playing on without saving");
+        EXPECT_EQ(fs::file_size(path), size);
+        EXPECT_EQ(entriesIn(documents), 1);
+    }
 }
 
 TEST_F(JsonFileTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {

@@ -14,11 +14,16 @@
 namespace tufflo {
 namespace {
 
-/// What is found where a plain file should be.
-class NotAPlainFile : public std::error_category {
+class FileErrors : public std::error_category {
 public:
     const char* name() const noexcept override { return "files"; }
-    std::string message(int /*condition*/) const override { return "it is not a plain file"; }
+    std::string message(int condition) const override {
+        switch (static_cast<FileError>(condition)) {
+            case FileError::notAPlainFile: return "it is not a plain file";
+            case FileError::tooLarge: return "it is too large";
+        }
+        return "unknown";
+    }
 };
 
 class OpenFile {
@@ -29,11 +34,12 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor_); }
 
-    void expectPlainFile() const {
+    /// Throws unless it is a plain file.
+    std::size_t plainFileSize() const {
         struct stat facts {};
         checked([&] { return ::fstat(descriptor_, &facts); });
-        static const NotAPlainFile notPlain;
-        if (!S_ISREG(facts.st_mode)) throw std::system_error(1, notPlain);
+        if (!S_ISREG(facts.st_mode)) throw std::system_error(FileError::notAPlainFile);
+        return facts.st_size;
     }
 
     void stopWaiting() const {
@@ -41,11 +47,16 @@ public:
         checked([&] { return ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK); });
     }
 
-    std::string readAll() const {
+    /// Stops with an error past `largest` bytes: a file may hold more than it said, or grow while it is read.
+    std::string readAll(std::size_t expected, std::size_t largest) const {
         std::string content;
+        content.reserve(expected);
         std::array<char, 16384> buffer{};
         while (const auto count =
                    checked([&] { return ::read(descriptor_, buffer.data(), buffer.size()); })) {
+            if (static_cast<std::size_t>(count) > largest - content.size()) {
+                throw std::system_error(FileError::tooLarge);
+            }
             content.append(buffer.data(), count);
         }
         return content;
@@ -108,12 +119,18 @@ NamingCalls NamingCalls::system() {
     return {.renameWithoutReplacing = renameUnlessTaken, .link = ::link};
 }
 
-std::string readFile(const std::filesystem::path& path) {
+std::error_code make_error_code(FileError error) {
+    static const FileErrors category;
+    return {static_cast<int>(error), category};
+}
+
+std::string readFile(const std::filesystem::path& path, std::size_t largest) {
     // Opening a FIFO waits for a writer, unless it is told not to.
     const OpenFile file(keptAt(path), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
-    file.expectPlainFile();
+    const std::size_t size = file.plainFileSize();
+    if (size > largest) throw std::system_error(FileError::tooLarge);
     file.stopWaiting();
-    return file.readAll();
+    return file.readAll(size, largest);
 }
 
 std::filesystem::path keptAt(const std::filesystem::path& path) {

@@ -1,16 +1,24 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Whole files in and out. The functions throw std::system_error when they fail.
 
 namespace tufflo {
 
+/// What the functions below find wrong with a file that the system would take.
+enum class FileError { notAPlainFile = 1, tooLarge };
+std::error_code make_error_code(FileError error);
+
 /// Follows a symbolic link. Anything but a plain file (a folder, a FIFO, a socket, a device) fails to be
-/// read, so that it can neither hang the game nor feed it without end.
-std::string readFile(const std::filesystem::path& path);
+/// read, so that it can neither hang the game nor feed it without end; so does a file of more than `largest`
+/// bytes, of which nothing is read. A failure to find the memory throws std::bad_alloc.
+std::string readFile(const std::filesystem::path& path,
+                     std::size_t largest = std::numeric_limits<std::size_t>::max());
 
 /// Where the file at `path` is kept: the file that a symbolic link there names, or else `path` itself. Throws
 /// when a link names nothing.
@@ -38,3 +46,6 @@ std::filesystem::path moveToFreeName(const std::filesystem::path& path, const st
                                      const NamingCalls& calls = NamingCalls::system());
 
 }  // namespace tufflo
+
+template <>
+struct std::is_error_code_enum<tufflo::FileError> : std::true_type {};

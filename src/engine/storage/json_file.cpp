@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <new>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -15,12 +16,53 @@ using Json = nlohmann::json;
 // Copying and writing JSON recurse, so boundless nesting would overflow the stack.
 constexpr int kDeepestNesting = 64;
 constexpr int kIndent = 1;
+const std::error_code kShortOfMemory = std::make_error_code(std::errc::not_enough_memory);
+
+/// Builds the value into one that it is given, which is still there when building fails, and refuses
+/// boundless nesting.
+class Builder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit Builder(Json& built) : json_sax_dom_parser(built) {}
+
+    bool start_object(std::size_t size) { return enter() && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return enter() && json_sax_dom_parser::start_array(size); }
+    bool end_object() { return --depth_, json_sax_dom_parser::end_object(); }
+    bool end_array() { return --depth_, json_sax_dom_parser::end_array(); }
+
+private:
+    bool enter() {
+        if (++depth_ > kDeepestNesting) throw std::runtime_error("it is nested too deeply");
+        return true;
+    }
+
+    int depth_ = 0;
+};
+
+/// Takes the value apart from its leaves up, which takes no memory. The library's own way takes as much again
+/// as its largest array or object, and ends the program when that is not to be had.
+void dismantle(Json& value) {
+    if (value.is_array()) {
+        while (!value.empty()) {
+            dismantle(value.back());
+            value.erase(value.size() - 1);
+        }
+    } else if (value.is_object()) {
+        while (!value.empty()) {
+            dismantle(value.begin().value());
+            value.erase(value.begin());
+        }
+    }
+}
 
 Json parseObject(const std::string& text) {
-    Json parsed = Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > kDeepestNesting) throw std::runtime_error("it is nested too deeply");
-        return true;
-    });
+    Json parsed;
+    try {
+        Builder builder(parsed);
+        Json::sax_parse(text, &builder);
+    } catch (const std::bad_alloc&) {
+        dismantle(parsed);
+        throw;
+    }
     if (!parsed.is_object()) throw std::runtime_error("it holds no JSON object");
     return parsed;
 }
@@ -52,21 +94,36 @@ void JsonFile::read() const {
         try {
             // Once only, so that what is read is what is written, kept and deleted.
             if (isLink) kept_ = keptAt(path_);
-            text = readFile(kept_);
+            text = readFile(kept_, kLargest);
         } catch (const std::system_error& error) {
             trouble = error.code();
+        } catch (const std::bad_alloc&) {
+            trouble = kShortOfMemory;
         }
     }
-    // Only what has been read can be damaged: this may be a whole store that is only out of reach for now.
-    if (trouble) return leaveAlone(fmt::format("could not read {}: {}", path_.string(), trouble.message()));
+    if (trouble == FileError::tooLarge) {
+        setAside(fmt::format("it holds more than {} MiB", kLargest >> 20));
+    } else if (trouble) {
+        // Only what has been read can be damaged: this may be a whole store that is only out of reach for
+        // now.
+        return leaveAlone(fmt::format("could not read {}: {}", path_.string(), trouble.message()));
+    } else {
+        parse(text);
+    }
+    if (isLink && !leftAlone_) keepIfUnwritable();
+}
+
+void JsonFile::parse(const std::string& text) const {
     try {
         *content_ = parseObject(text);
     } catch (const Json::exception&) {
         setAside("it is not JSON");
     } catch (const std::runtime_error& error) {
         setAside(error.what());
+    } catch (const std::bad_alloc&) {
+        // A store within bounds is likely sound, and the machine only short of memory for now.
+        leaveAlone(fmt::format("could not read {}: {}", path_.string(), kShortOfMemory.message()));
     }
-    if (isLink && !leftAlone_) keepIfUnwritable();
 }
 
 void JsonFile::keepIfUnwritable() const {

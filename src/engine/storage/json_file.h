@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -14,10 +15,14 @@ namespace tufflo {
 /// stops the game: it goes to the console, and the object in memory stays as it is.
 class JsonFile {
 public:
+    /// Far more than any store holds: they hold a few KiB.
+    static constexpr std::size_t kLargest = std::size_t{64} << 20;
+
     /// A missing file gives an empty object. So does a file that was read and holds none, which is kept as
-    /// `<name>.damaged` (or "-2", "-3" after it beside earlier ones), out of the way of the next write. A
-    /// file that cannot be read, or kept, gives an empty object too, and is left alone: nothing is written
-    /// over it while this lives. A symbolic link is followed: the file that it names is read, kept and
+    /// `<name>.damaged` (or "-2", "-3" after it beside earlier ones), out of the way of the next write, and
+    /// one larger than `kLargest`, which is kept so unread. A file that cannot be read, for want of memory
+    /// too, or kept, gives an empty object as well, and is left alone: nothing is written over it while this
+    /// lives. A symbolic link is followed: the file that it names is read, kept and
     /// written, and the link stays. One that names nothing is left alone too, and so is a file that it names
     /// in a folder that cannot be written, once read. A damaged file is kept by way of `naming`.
     JsonFile(std::filesystem::path path, Console console, NamingCalls naming = NamingCalls::system());
@@ -35,6 +40,7 @@ public:
 private:
     nlohmann::json& loaded() const;
     void read() const;
+    void parse(const std::string& text) const;
     void setAside(std::string_view reason) const;
     void keepIfUnwritable() const;
     void leaveAlone(std::string_view trouble) const;
