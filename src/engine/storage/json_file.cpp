@@ -104,8 +104,7 @@ void JsonFile::read() const {
     if (trouble == FileError::tooLarge) {
         setAside(fmt::format("it holds more than {} MiB", kLargest >> 20));
     } else if (trouble) {
-        // Only what has been read can be damaged: this may be a whole store that is only out of reach for
-        // now.
+        // Only what has been read can be damaged: this may be a sound store, out of reach for now.
         return leaveAlone(fmt::format("could not read {}: {}", path_.string(), trouble.message()));
     } else {
         parse(text);

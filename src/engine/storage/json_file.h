@@ -20,11 +20,11 @@ public:
 
     /// A missing file gives an empty object. So does a file that was read and holds none, which is kept as
     /// `<name>.damaged` (or "-2", "-3" after it beside earlier ones), out of the way of the next write, and
-    /// one larger than `kLargest`, which is kept so unread. A file that cannot be read, for want of memory
-    /// too, or kept, gives an empty object as well, and is left alone: nothing is written over it while this
-    /// lives. A symbolic link is followed: the file that it names is read, kept and
-    /// written, and the link stays. One that names nothing is left alone too, and so is a file that it names
-    /// in a folder that cannot be written, once read. A damaged file is kept by way of `naming`.
+    /// so does one larger than `kLargest`, which is kept so unread. A file that cannot be read, also for want
+    /// of memory, or kept, gives an empty object too, and is left alone: nothing is written over it while
+    /// this lives. A symbolic link is followed: the file that it names is read, kept and written, and the
+    /// link stays. One that names nothing is left alone too, and so is a file that it names in a folder that
+    /// cannot be written, once read. A damaged file is kept by way of `naming`.
     JsonFile(std::filesystem::path path, Console console, NamingCalls naming = NamingCalls::system());
     ~JsonFile();
 
