@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "engine/storage/files.h"
@@ -58,6 +60,22 @@ void linkToADevice(const fs::path& path, const fs::path& elsewhere) {
 
 std::size_t entriesIn(const fs::path& folder) {
     return std::distance(fs::directory_iterator(folder), {});
+}
+
+/// Every name in the folder, with what the file holds or where the link leads.
+std::map<std::string, std::string> listing(const fs::path& folder) {
+    std::map<std::string, std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names[entry.path().filename()] =
+            entry.is_symlink() ? "-> " + fs::read_symlink(entry).string() : readFile(entry.path());
+    }
+    return names;
+}
+
+/// How a file system answers that cannot make a file without a name.
+template <int kError>
+int cannotOpenUnnamed(const char* /*folder*/) {
+    return errno = kError, -1;
 }
 
 TEST_F(JsonFileTest, StartsEmptyAndMakesItsFolderWithoutAWord) {
@@ -249,6 +267,142 @@ TEST_F(JsonFileTest, ALinkedStoreIsWrittenWhereItLeadsAndStaysALink) {
         EXPECT_EQ(entriesIn(elsewhere.path()), fs::exists(synced.string() + ".damaged") ? 2 : 1);
     }
     EXPECT_EQ(readFile(synced.string() + ".damaged"), "damaged");
+}
+
+TEST_F(JsonFileTest, AFileSystemThatCannotSyncAFileStillSavesAndOneThatFailsSavesNothing) {
+    const struct {
+        const char* answer;
+        int (*sync)(int descriptor);
+        bool saved;
+    } cases[]{
+        {"EINVAL", +[](int) { return errno = EINVAL, -1; }, true},
+        {"EOPNOTSUPP", +[](int) { return errno = EOPNOTSUPP, -1; }, true},
+        {"ENOSYS", +[](int) { return errno = ENOSYS, -1; }, true},
+        {"EIO", +[](int) { return errno = EIO, -1; }, false},
+        {"ENOSPC", +[](int) { return errno = ENOSPC, -1; }, false},
+    };
+    const fs::path synced = elsewhere.path() / "kept.json";
+    for (const bool linked : {false, true}) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(fmt::format("{}{}", each.answer, linked ? ", linked" : ""));
+            fs::remove(path);
+            const fs::path stored = linked ? synced : path;
+            writeFileAtomically(stored, R"({"best": 1})");
+            if (linked) fs::create_symlink(synced, path);
+
+            JsonFile file(path, console, NamingCalls::system(),
+                          {.sync = each.sync, .openUnnamed = SavingCalls::system().openUnnamed});
+            file.content()["best"] = 2;
+            EXPECT_EQ(file.write(), each.saved);
+            EXPECT_EQ(JsonFile(stored, console).content().at("best"), each.saved ? 2 : 1);
+            EXPECT_EQ(entriesIn(documents), 1);
+            EXPECT_EQ(entriesIn(elsewhere.path()), linked ? 1 : 0);
+        }
+    }
+}
+
+/// A synced folder of the player's, into which the store is a link, with files of the player's beside the
+/// store: some of the names that a draft could take, one of them in the very form of the game's own, and a
+/// link of the player's at the game's own draft name.
+struct LinkedStoreTest : JsonFileTest {
+    const fs::path synced = elsewhere.path() / "kept.json";
+    std::map<std::string, std::string> before;
+
+    void SetUp() override {
+        // The store first: written as the game's own, its draft would take the place of the player's.
+        writeFileAtomically(synced, storing(1));
+        for (const char* name : {"kept.json.new", "kept.json.tmp", "kept.json~", ".kept.json.swp",
+                                 ".kept.json.new", ".kept.json.0123456789abcdef.new"}) {
+            writeFileAtomically(elsewhere.path() / name, fmt::format("the player's {}\n", name));
+        }
+        fs::create_symlink(elsewhere.path() / "kept.json.tmp", elsewhere.path() / "kept.json.bak");
+        fs::create_symlink(synced, path);
+        fs::create_symlink(elsewhere.path() / "kept.json.new", fs::path(path) += ".new");
+        before = listing(elsewhere.path());
+        ASSERT_EQ(before.size(), 8U);
+    }
+
+    /// The store's file, as the game writes it.
+    static std::string storing(int best) { return fmt::format("{{\n\t\"best\": {}\n}}\n", best); }
+
+    /// What the folder should hold once the store holds `best`.
+    std::map<std::string, std::string> holding(int best) const {
+        auto expected = before;
+        expected["kept.json"] = storing(best);
+        return expected;
+    }
+};
+
+/// The file systems that can make a file without a name, and those that answer as some cannot.
+const struct {
+    const char* fileSystem;
+    int (*openUnnamed)(const char* folder);
+} kUnnamedFiles[]{
+    {"this one", SavingCalls::system().openUnnamed},
+    {"EOPNOTSUPP", cannotOpenUnnamed<EOPNOTSUPP>},
+    {"EISDIR", cannotOpenUnnamed<EISDIR>},
+    {"EINVAL", cannotOpenUnnamed<EINVAL>},
+};
+
+TEST_F(LinkedStoreTest, NothingBesideALinkedStoreIsTouchedNorLeft) {
+    for (const auto& each : kUnnamedFiles) {
+        SCOPED_TRACE(each.fileSystem);
+        const SavingCalls calls{.sync = ::fsync, .openUnnamed = each.openUnnamed};
+        for (const int best : {2, 3, 4}) {
+            JsonFile file(path, console, NamingCalls::system(), calls);
+            file.content()["best"] = best;
+            EXPECT_TRUE(file.write());
+            EXPECT_EQ(listing(elsewhere.path()), holding(best));
+            EXPECT_TRUE(fs::is_symlink(path));
+            EXPECT_EQ(entriesIn(documents), 1);
+        }
+    }
+
+    // Any other failure to make the draft is a failed save, which changes nothing.
+    JsonFile file(path, console, NamingCalls::system(),
+                  {.sync = ::fsync, .openUnnamed = cannotOpenUnnamed<EACCES>});
+    file.content()["best"] = 5;
+    EXPECT_FALSE(file.write());
+    EXPECT_EQ(listing(elsewhere.path()), holding(4));
+    EXPECT_EQ(entriesIn(documents), 1);
+}
+
+TEST_F(LinkedStoreTest, CrashesWhileALinkedStoreIsSavedLeaveNoDraftsToPileUp) {
+    for (const auto& each : kUnnamedFiles) {
+        SCOPED_TRACE(each.fileSystem);
+        // Each save stops the program once the draft is written, before it is put in place.
+        const SavingCalls crashing{.sync = +[](int) -> int { ::_exit(0); }, .openUnnamed = each.openUnnamed};
+        const int best = 1;
+        for (int crash = 1; crash <= 3; ++crash) {
+            if (const pid_t child = ::fork(); child == 0) {
+                JsonFile file(path, console, NamingCalls::system(), crashing);
+                file.content()["best"] = 9;
+                file.write();
+                ::_exit(1);
+            } else {
+                int status = -1;
+                ::waitpid(child, &status, 0);
+                ASSERT_EQ(status, 0);
+            }
+            auto now = listing(elsewhere.path());
+            for (const auto& [name, held] : holding(best)) {
+                EXPECT_EQ(now[name], held) << name;
+                now.erase(name);
+            }
+            // At most the draft of the last crash.
+            EXPECT_LE(now.size(), 1U);
+        }
+        JsonFile file(path, console, NamingCalls::system(),
+                      {.sync = ::fsync, .openUnnamed = each.openUnnamed});
+        file.content()["best"] = 2;
+        EXPECT_TRUE(file.write());
+        EXPECT_EQ(listing(elsewhere.path()), holding(2));
+        EXPECT_EQ(entriesIn(documents), 1);
+        // As it was before this file system's crashes.
+        JsonFile reset(path, console);
+        reset.content()["best"] = 1;
+        EXPECT_TRUE(reset.write());
+    }
 }
 
 TEST_F(JsonFileTest, ASavedFileKeepsTheRightsThatThePlayerGaveIt) {

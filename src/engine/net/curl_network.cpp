@@ -69,7 +69,7 @@ struct Transfer {
 
 bool replaceFile(const std::filesystem::path& path, const std::string& bytes) {
     try {
-        writeFileAtomically(path, bytes, ".part");
+        writeFileAtomically(path, bytes, {.ending = ".part"});
         return true;
     } catch (const std::system_error&) {
         return false;

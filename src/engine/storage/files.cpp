@@ -1,12 +1,14 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <system_error>
 
 #include "engine/storage/system_call.h"
@@ -30,6 +32,7 @@ class OpenFile {
 public:
     OpenFile(const std::filesystem::path& path, int flags)
         : descriptor_(checked([&] { return ::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly); })) {}
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor_); }
@@ -77,8 +80,20 @@ public:
             ::fchmod(descriptor_, facts.st_mode & 0777);
     }
 
-    void sync() const {
-        checked([&] { return ::fsync(descriptor_); });
+    /// Some file systems cannot sync a file at all, which is no reason not to save: there a file is as safe
+    /// as they make any. Every other failure is.
+    void sync(const SavingCalls& calls) const {
+        checked([&] {
+            const int result = calls.sync(descriptor_);
+            return result != 0 && (errno == EINVAL || errno == EOPNOTSUPP || errno == ENOSYS) ? 0 : result;
+        });
+    }
+
+    /// Gives a file that has no name the name `to`, which nothing may have.
+    int linkTo(const std::filesystem::path& to) const {
+        // Unlike linking the descriptor itself, linking by way of /proc takes no privilege.
+        const std::string self = fmt::format("/proc/self/fd/{}", descriptor_);
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW);
     }
 
     // Some file systems cannot sync a folder, which is no reason not to save.
@@ -90,7 +105,9 @@ private:
     int descriptor_;
 };
 
-void removeName(const std::filesystem::path& path) {
+namespace fs = std::filesystem;
+
+void removeName(const fs::path& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         throw std::system_error(errno, std::generic_category());
 }
@@ -113,7 +130,129 @@ int nameWithoutReplacing(const char* from, const char* to, const NamingCalls& ca
     return std::rename(from, to);
 }
 
+void fill(const OpenFile& draft, const fs::path& path, std::string_view content, const SavingCalls& calls) {
+    draft.takeRightsOf(path);
+    draft.writeAll(content);
+    draft.sync(calls);
+}
+
+void replaceInOwnFolder(const fs::path& path, std::string_view content, std::string_view ending,
+                        const SavingCalls& calls) {
+    // The draft has one name, so that a crash leaves at most one behind, which the next write takes away.
+    // Whatever has that name goes before the draft is made, and is never written through: it may be a link
+    // to a file of the player's.
+    const auto draftPath = fs::path(path) += ending;
+    removeName(draftPath);
+    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    try {
+        fill(draft, path, content, calls);
+        fs::rename(draftPath, path);
+    } catch (const std::system_error&) {
+        ::unlink(draftPath.c_str());
+        throw;
+    }
+}
+
+constexpr std::size_t kTokenLength = 16;
+
+/// `.<name>.<token><ending>`, beside the file.
+fs::path draftNameFor(const fs::path& path, std::string_view ending, std::string_view token) {
+    return path.parent_path() / fmt::format(".{}.{}{}", path.filename().string(), token, ending);
+}
+
+fs::path freshDraftNameFor(const fs::path& path, std::string_view ending) {
+    std::random_device chance;
+    return draftNameFor(path, ending, fmt::format("{:08x}{:08x}", chance(), chance()));
+}
+
+/// Whether the name is one that `freshDraftNameFor` could have given.
+bool isDraftNameFor(const fs::path& name, const fs::path& path, std::string_view ending) {
+    const std::string given = name.filename().string();
+    const std::size_t start = path.filename().string().size() + 2;
+    if (given.size() < start + kTokenLength) return false;
+    const std::string token = given.substr(start, kTokenLength);
+    return token.find_first_not_of("0123456789abcdef") == std::string::npos &&
+           name == draftNameFor(path, ending, token);
+}
+
+/// The draft that the note names, if a crash left it. Nothing else is taken away: the note may be a link that
+/// somebody else made.
+void takeAwayNoted(const fs::path& note, const fs::path& path, std::string_view ending) {
+    std::error_code unread;
+    const fs::path noted = fs::read_symlink(note, unread);
+    if (!unread && isDraftNameFor(noted, path, ending)) ::unlink(noted.c_str());
+}
+
+/// Noted before it is made, so that wherever the machine stops, the draft is one that the next write takes
+/// away. Whatever had the note's name, which is the game's, goes. A folder of the game's that cannot be
+/// written is no reason not to save: there the draft goes unnoted.
+void noteDraft(const fs::path& note, const fs::path& draftPath) {
+    ::unlink(note.c_str());
+    if (::symlink(draftPath.c_str(), note.c_str()) != 0) return;
+    const int folder = ::open(note.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+bool isSameFile(const fs::path& one, const fs::path& other) {
+    struct stat oneFacts {};
+    struct stat otherFacts {};
+    return ::lstat(one.c_str(), &oneFacts) == 0 && ::stat(other.c_str(), &otherFacts) == 0 &&
+           oneFacts.st_dev == otherFacts.st_dev && oneFacts.st_ino == otherFacts.st_ino;
+}
+
+/// Writes the draft where it has no name, then names it; false where the file system cannot do that, which
+/// leaves nothing behind.
+bool namedOnceWritten(const fs::path& draftPath, const fs::path& path, std::string_view content,
+                      const SavingCalls& calls) {
+    const int descriptor = calls.openUnnamed(path.parent_path().c_str());
+    if (descriptor < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return false;
+        throw std::system_error(errno, std::generic_category());
+    }
+    const OpenFile draft(descriptor);
+    fill(draft, path, content, calls);
+    if (draft.linkTo(draftPath) == 0) return true;
+    // It is not ours, and stays.
+    if (errno == EEXIST) throw std::system_error(errno, std::generic_category());
+    // Without /proc or hard links, the draft is written again under its name.
+    return false;
+}
+
+void replaceInPlayersFolder(const fs::path& path, std::string_view content, const Draft& draft,
+                            const SavingCalls& calls) {
+    if (isSameFile(draft.note, path)) {
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument), "the draft's note");
+    }
+    takeAwayNoted(draft.note, path, draft.ending);
+    const fs::path draftPath = freshDraftNameFor(path, draft.ending);
+    noteDraft(draft.note, draftPath);
+    // Whether the draft has its name, which nothing had, and so is ours to remove.
+    bool named = false;
+    try {
+        named = namedOnceWritten(draftPath, path, content, calls);
+        if (!named) {
+            const OpenFile written(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+            named = true;
+            fill(written, path, content, calls);
+        }
+        fs::rename(draftPath, path);
+    } catch (const std::system_error&) {
+        if (named) ::unlink(draftPath.c_str());
+        ::unlink(draft.note.c_str());
+        throw;
+    }
+    ::unlink(draft.note.c_str());
+}
+
 }  // namespace
+
+SavingCalls SavingCalls::system() {
+    return {.sync = ::fsync, .openUnnamed = [](const char* folder) {
+                return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            }};
+}
 
 NamingCalls NamingCalls::system() {
     return {.renameWithoutReplacing = renameUnlessTaken, .link = ::link};
@@ -138,26 +277,15 @@ std::filesystem::path keptAt(const std::filesystem::path& path) {
     return std::filesystem::canonical(path);
 }
 
-void writeFileAtomically(const std::filesystem::path& path, std::string_view content,
-                         std::string_view draftEnding) {
-    const auto folderPath = std::filesystem::absolute(path).parent_path();
-    std::filesystem::create_directories(folderPath);
-    const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
-
-    // The draft has one name, so that a crash leaves at most one behind, which the next write takes away.
-    // Whatever has that name goes before the draft is made, and is never written through: it may be a link
-    // to a file of the player's.
-    const auto draftPath = std::filesystem::path(path) += draftEnding;
-    removeName(draftPath);
-    const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    try {
-        draft.takeRightsOf(path);
-        draft.writeAll(content);
-        draft.sync();
-        std::filesystem::rename(draftPath, path);
-    } catch (const std::system_error&) {
-        ::unlink(draftPath.c_str());
-        throw;
+void writeFileAtomically(const std::filesystem::path& path, std::string_view content, const Draft& draft,
+                         const SavingCalls& calls) {
+    const auto file = fs::absolute(path);
+    fs::create_directories(file.parent_path());
+    const OpenFile folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
+    if (draft.note.empty()) {
+        replaceInOwnFolder(file, content, draft.ending, calls);
+    } else {
+        replaceInPlayersFolder(file, content, draft, calls);
     }
     folder.syncIfPossible();
 }

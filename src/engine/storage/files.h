@@ -24,11 +24,34 @@ std::string readFile(const std::filesystem::path& path,
 /// when a link names nothing.
 std::filesystem::path keptAt(const std::filesystem::path& path);
 
+/// Where the draft of a file is made while it is written.
+struct Draft {
+    /// In the game's own folder the draft is `<name>` followed by this, and whatever had that name goes
+    /// first.
+    std::string_view ending = ".new";
+    /// Given for a file in a folder of the player's, where any name may be one of the player's own: there the
+    /// draft has no name where the file system allows, and otherwise, or while it is put in place, one that
+    /// nothing had. That name is noted here, a name of the game's own folder, so that the next write takes
+    /// away a draft that a crash left behind.
+    std::filesystem::path note;
+};
+
+/// The calls that `writeFileAtomically` makes to bring a draft onto the disk; a test may pass ones that fail
+/// as some file systems' do. Each answers -1 and sets errno when it fails.
+struct SavingCalls {
+    int (*sync)(int descriptor);
+    /// Opens a file without a name in the folder for writing, and answers its descriptor.
+    int (*openUnnamed)(const char* folder);
+
+    /// Those of the system.
+    static SavingCalls system();
+};
+
 /// Replaces the file, and makes its folder if need be. Whenever the program or the machine stops, and
 /// whatever fails, the file is wholly old or wholly new. Nothing is written through a link: one at `path` is
-/// replaced. The draft is `<name>` followed by `draftEnding`.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view content,
-                         std::string_view draftEnding = ".new");
+/// replaced. The new file keeps the rights of the one that it replaces.
+void writeFileAtomically(const std::filesystem::path& path, std::string_view content, const Draft& draft = {},
+                         const SavingCalls& calls = SavingCalls::system());
 
 /// The calls that `moveToFreeName` makes, in the order it tries them; a test may pass ones that fail as some
 /// file systems' do. Each answers 0 or sets errno.

@@ -69,8 +69,8 @@ Json parseObject(const std::string& text) {
 
 }  // namespace
 
-JsonFile::JsonFile(std::filesystem::path path, Console console, NamingCalls naming)
-    : path_(std::move(path)), console_(std::move(console)), naming_(naming) {}
+JsonFile::JsonFile(std::filesystem::path path, Console console, NamingCalls naming, SavingCalls saving)
+    : path_(std::move(path)), console_(std::move(console)), naming_(naming), saving_(saving) {}
 
 JsonFile::~JsonFile() = default;
 
@@ -149,12 +149,20 @@ void JsonFile::leaveAlone(std::string_view trouble) const {
     console_.print("{}; playing on without saving it", trouble);
 }
 
+Draft JsonFile::draft() const {
+    if (kept_ == path_) return {};
+    // Where a link leads, every name may be one of the player's. The draft's own name, which is the game's,
+    // notes the draft there.
+    return {.note = std::filesystem::path(path_) += ".new"};
+}
+
 bool JsonFile::write() const {
     const Json& whole = loaded();
     if (leftAlone_) return false;
     try {
         // A text that is not UTF-8 loses its bad bytes rather than the save.
-        writeFileAtomically(kept_, whole.dump(kIndent, '\t', false, Json::error_handler_t::replace) + '\n');
+        writeFileAtomically(kept_, whole.dump(kIndent, '\t', false, Json::error_handler_t::replace) + '\n',
+                            draft(), saving_);
     } catch (const std::system_error& error) {
         // A game saves at every scene, and a full disk stays full for a while.
         if (!std::exchange(failing_, true)) {

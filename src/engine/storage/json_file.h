@@ -24,8 +24,10 @@ public:
     /// of memory, or kept, gives an empty object too, and is left alone: nothing is written over it while
     /// this lives. A symbolic link is followed: the file that it names is read, kept and written, and the
     /// link stays. One that names nothing is left alone too, and so is a file that it names in a folder that
-    /// cannot be written, once read. A damaged file is kept by way of `naming`.
-    JsonFile(std::filesystem::path path, Console console, NamingCalls naming = NamingCalls::system());
+    /// cannot be written, once read. A damaged file is kept by way of `naming`, and the file is saved by way
+    /// of `saving`.
+    JsonFile(std::filesystem::path path, Console console, NamingCalls naming = NamingCalls::system(),
+             SavingCalls saving = SavingCalls::system());
     ~JsonFile();
 
     nlohmann::json& content() { return loaded(); }
@@ -44,12 +46,14 @@ private:
     void setAside(std::string_view reason) const;
     void keepIfUnwritable() const;
     void leaveAlone(std::string_view trouble) const;
+    Draft draft() const;
 
     std::filesystem::path path_;
     /// Where a link at `path_` leads, once read.
     mutable std::filesystem::path kept_;
     Console console_;
     NamingCalls naming_;
+    SavingCalls saving_;
     mutable std::unique_ptr<nlohmann::json> content_;
     mutable bool leftAlone_ = false;
     /// The last save failed, which has been said.
