@@ -183,23 +183,26 @@ void takeAwayNoted(const fs::path& note, const fs::path& path, std::string_view 
     if (!unread && isDraftNameFor(noted, path, ending)) ::unlink(noted.c_str());
 }
 
-/// Noted before it is made, so that wherever the machine stops, the draft is one that the next write takes
-/// away. Whatever had the note's name, which is the game's, goes. A folder of the game's that cannot be
-/// written is no reason not to save: there the draft goes unnoted.
-void noteDraft(const fs::path& note, const fs::path& draftPath) {
-    ::unlink(note.c_str());
-    if (::symlink(draftPath.c_str(), note.c_str()) != 0) return;
-    const int folder = ::open(note.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    ::fsync(folder);
-    ::close(folder);
-}
-
 bool isSameFile(const fs::path& one, const fs::path& other) {
     struct stat oneFacts {};
     struct stat otherFacts {};
     return ::lstat(one.c_str(), &oneFacts) == 0 && ::stat(other.c_str(), &otherFacts) == 0 &&
            oneFacts.st_dev == otherFacts.st_dev && oneFacts.st_ino == otherFacts.st_ino;
+}
+
+/// Noted before it is made, so that wherever the machine stops, the draft is one that the next write takes
+/// away. Whatever had the note's name, which is the game's, goes, unless it is the file itself. A folder of
+/// the game's that cannot be written is no reason not to save: there the draft goes unnoted.
+bool noteDraft(const fs::path& note, const fs::path& draftPath, const fs::path& path) {
+    if (isSameFile(note, path)) return false;
+    ::unlink(note.c_str());
+    if (::symlink(draftPath.c_str(), note.c_str()) != 0) return false;
+    const int folder = ::open(note.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 /// Writes the draft where it has no name, then names it; false where the file system cannot do that, which
@@ -222,12 +225,9 @@ bool namedOnceWritten(const fs::path& draftPath, const fs::path& path, std::stri
 
 void replaceInPlayersFolder(const fs::path& path, std::string_view content, const Draft& draft,
                             const SavingCalls& calls) {
-    if (isSameFile(draft.note, path)) {
-        throw std::system_error(std::make_error_code(std::errc::invalid_argument), "the draft's note");
-    }
     takeAwayNoted(draft.note, path, draft.ending);
     const fs::path draftPath = freshDraftNameFor(path, draft.ending);
-    noteDraft(draft.note, draftPath);
+    const bool noted = noteDraft(draft.note, draftPath, path);
     // Whether the draft has its name, which nothing had, and so is ours to remove.
     bool named = false;
     try {
@@ -240,10 +240,10 @@ void replaceInPlayersFolder(const fs::path& path, std::string_view content, cons
         fs::rename(draftPath, path);
     } catch (const std::system_error&) {
         if (named) ::unlink(draftPath.c_str());
-        ::unlink(draft.note.c_str());
+        if (noted) ::unlink(draft.note.c_str());
         throw;
     }
-    ::unlink(draft.note.c_str());
+    if (noted) ::unlink(draft.note.c_str());
 }
 
 }  // namespace
