@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "kit/store_pages.h"
+#include "state/store_links.h"
+
 namespace tufflo {
 
 Kit::Kit(Engine& engine, BuildSwitches build, const GameDataModule& data)
@@ -20,7 +23,10 @@ void Kit::play(SoundName name) {
 }
 
 void Kit::openLink(const std::string& link) {
-    if (!link.empty()) engine.device.openURL(link);
+    if (link.empty()) return;
+    // A promotion may lead to a store page also where there is no store.
+    if (isStorePage(switches.configuration, link) && !findStore(*this)) return;
+    engine.device.openURL(link);
 }
 
 }  // namespace tufflo

@@ -41,7 +41,7 @@ public:
         engine.scenes.gotoScene(scene, SceneEffect::crossFade(1000ms));
     }
 
-    /// A link that this build does not have does nothing.
+    /// A link that this build does not have does nothing; a store page where there is no store says so.
     void openLink(const std::string& link);
 
     /// The lettering of nearly every text: a fill with a black edge.

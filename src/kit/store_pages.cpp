@@ -1,16 +1,12 @@
 #include "kit/store_pages.h"
 
 namespace tufflo {
-namespace {
 
-/// Answers whether the platform has a store, and when it has none tells the player so.
 bool findStore(Kit& kit) {
     if (hasStore(kit.settings.devplf)) return true;
     kit.engine.device.showAlert(unavailable("The game's store pages are not on the desktop."));
     return false;
 }
-
-}  // namespace
 
 void openPaidEdition(Kit& kit, std::size_t entry) {
     if (!findStore(kit)) return;

@@ -9,6 +9,9 @@
 
 namespace tufflo {
 
+/// Answers whether the platform has a store, and when it has none tells the player so.
+bool findStore(Kit& kit);
+
 /// Opens the page of entry `entry` of `lnk_plus`.
 void openPaidEdition(Kit& kit, std::size_t entry);
 

@@ -46,4 +46,12 @@ std::vector<std::string> paidEditionLinks(const BuildSwitches& switches, Platfor
     return links;
 }
 
+bool isStorePage(const Configuration& configuration, std::string_view link) {
+    for (const std::string* page :
+         {&configuration.appStorePage, &configuration.googlePlayPage, &configuration.amazonPage}) {
+        if (!page->empty() && link.starts_with(*page)) return true;
+    }
+    return false;
+}
+
 }  // namespace tufflo

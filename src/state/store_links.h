@@ -17,5 +17,7 @@ std::string appStoreLink(const Configuration& configuration, std::string_view ga
 std::string storeLink(const BuildSwitches& switches, Platform platform, std::string_view game);
 /// The store pages of the editions that this build recommends; none on a platform without a store.
 std::vector<std::string> paidEditionLinks(const BuildSwitches& switches, Platform platform);
+/// Whether the link leads to a page of one of the stores.
+bool isStorePage(const Configuration& configuration, std::string_view link);
 
 }  // namespace tufflo

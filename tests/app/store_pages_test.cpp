@@ -19,6 +19,7 @@ struct StoreButton {
     std::string where;
     BuildSwitches build;
     std::function<void(Driver&)> press;
+    std::uint64_t seed = 1;
 };
 
 /// Waits for the promotion that opens the run to fade, and taps the button.
@@ -41,6 +42,16 @@ void rateInTheSettingsPanel(Driver& game) {
     game.tapButton(ThemeButton::rate);
 }
 
+/// The first promotion's banner in the pause panel leads to its App Store page on every platform.
+void tapTheFirstPromotionsBanner(Driver& game) {
+    game.gotoScene(game.kit().settings.scngp);
+    game.tapButton(ThemeButton::play);
+    ASSERT_TRUE(game.runUntil([&] { return game.shows(ThemeButton::pause); }));
+    game.tapButton(ThemeButton::pause);
+    game.runFor(600ms);
+    game.tapButton(Promotion::banner[0]);
+}
+
 std::vector<StoreButton> storeButtons() {
     const BuildSwitches rating{.ADS_ON = false, .DEBUG_ON = true, .debug = {DEBUG_ShowRate}};
     std::vector<StoreButton> buttons;
@@ -59,6 +70,8 @@ std::vector<StoreButton> storeButtons() {
     buttons.push_back({"climb results", climb, rateTheResults});
     buttons.push_back({"settings panel", {.ADS_ON = false}, rateInTheSettingsPanel});
     buttons.push_back({"flap full version", {.APP_MODE = "ZG"}, onTitle(FlapInterface::fullVersionButton)});
+    // The seed draws that promotion for the panel.
+    buttons.push_back({"pause panel's banner", {.ADS_ON = false}, tapTheFirstPromotionsBanner, 6});
     return buttons;
 }
 
@@ -66,7 +79,7 @@ TEST(StorePages, EveryButtonForOneOpensItOrSaysThatTheDesktopHasNone) {
     for (const StoreButton& button : storeButtons()) {
         for (const Platform platform : {Platform::gnuLinux, Platform::iPhone}) {
             SCOPED_TRACE(fmt::format("{} on {}", button.where, nameOf(platform)));
-            Driver game(button.build, {.platform = platform});
+            Driver game(button.build, {.seed = button.seed, .platform = platform});
             button.press(game);
             const RecordingDevice& device = game.device();
             const std::size_t opened = device.openedUrls.size() + device.ratingPopups.size();
