@@ -137,15 +137,16 @@ std::size_t addressSpace() {
     return pages * ::sysconf(_SC_PAGESIZE);
 }
 
-/// Reads the file with only a little more memory than the process has taken yet, far less than the file
-/// needs, says on the standard error what the console hears, and ends: with 0 when the content is empty and
-/// not saved.
-[[noreturn]] void readWithLittleMemory(const fs::path& path) {
-    const rlimit little{addressSpace() + (std::size_t{24} << 20), RLIM_INFINITY};
+/// Reads the file with only `more` bytes of memory beyond what the process has taken yet, says on the
+/// standard error what the console hears, and ends: with 0 when the content is empty and, if `unsaved`, not
+/// saved.
+[[noreturn]] void readWithLittleMemory(const fs::path& path, std::size_t more = std::size_t{24} << 20,
+                                       bool unsaved = true) {
+    const rlimit little{addressSpace() + more, RLIM_INFINITY};
     ::setrlimit(RLIMIT_AS, &little);
     const JsonFile file(
         path, Console([](std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); }));
-    std::_Exit(file.content().empty() && !file.write() ? 0 : 1);
+    std::_Exit(file.content().empty() && !(unsaved && file.write()) ? 0 : 1);
 }
 
 TEST_F(JsonFileTest, AStoreThatTheMemoryCannotHoldIsLeftAsItIs) {
@@ -173,6 +174,27 @@ TEST_F(JsonFileTest, AStoreThatTheMemoryCannotHoldIsLeftAsItIs) {
                     "could not read .*: Cannot allocate memory; playing on without saving");
         EXPECT_EQ(fs::file_size(path), size);
         EXPECT_EQ(entriesIn(documents), 1);
+    }
+}
+
+// What is built of a file that holds no store is taken apart again. The library's own way of doing that takes
+// as much memory again as the largest array, and ends the program when that is not to be had.
+TEST_F(JsonFileTest, AFileThatHoldsNoStoreIsSetAsideOrLeftAsItIsWhateverMemoryIsLeft) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer takes a failed allocation for a fault";
+#endif
+    std::string numbers = "[0";
+    while (numbers.size() < (std::size_t{2} << 20)) numbers += ",0";
+    for (const std::string& text : {numbers + "]", numbers}) {
+        SCOPED_TRACE(text.back() == ']' ? "an array" : "an array that does not end");
+        for (std::size_t more = 4; more <= 64; more += 4) {
+            SCOPED_TRACE(fmt::format("{} MiB", more));
+            writeFileAtomically(path, text);
+            EXPECT_EXIT(readWithLittleMemory(path, more << 20, false), testing::ExitedWithCode(0), "");
+            const fs::path damaged = fs::path(path) += ".damaged";
+            EXPECT_EQ(fs::file_size(fs::exists(damaged) ? damaged : path), text.size());
+            fs::remove(damaged);
+        }
     }
 }
 

@@ -59,11 +59,12 @@ Json parseObject(const std::string& text) {
     try {
         Builder builder(parsed);
         Json::sax_parse(text, &builder);
-    } catch (const std::bad_alloc&) {
+        if (!parsed.is_object()) throw std::runtime_error("it holds no JSON object");
+    } catch (...) {
+        // Whatever was built of it, also when the memory ran out, goes as it came.
         dismantle(parsed);
         throw;
     }
-    if (!parsed.is_object()) throw std::runtime_error("it holds no JSON object");
     return parsed;
 }
 
