@@ -291,6 +291,38 @@ TEST_F(JsonFileTest, ALinkedStoreIsWrittenWhereItLeadsAndStaysALink) {
     EXPECT_EQ(readFile(synced.string() + ".damaged"), "damaged");
 }
 
+// A player may lead the store's link to the name that the game gives its own drafts, or through a link there.
+TEST_F(JsonFileTest, ALinkedStoreIsSavedAlsoWhereItLeadsToOrThroughTheDraftsName) {
+    const fs::path draftName = fs::path(path) += ".new";
+    const fs::path synced = elsewhere.path() / "kept.json";
+    const struct {
+        const char* way;
+        fs::path kept;
+        fs::path leadsTo;
+    } cases[]{
+        {"to the draft's name", draftName, draftName},
+        {"through the draft's name", synced, synced},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.way);
+        writeFileAtomically(each.kept, R"({"best": 1})");
+        if (each.kept != draftName) fs::create_symlink(each.leadsTo, draftName);
+        fs::create_symlink(draftName, path);
+        for (const int best : {2, 3}) {
+            JsonFile file(path, console);
+            file.content()["best"] = best;
+            EXPECT_TRUE(file.write());
+        }
+        EXPECT_EQ(JsonFile(path, console).content().value("best", 0), 3);
+        EXPECT_EQ(fs::read_symlink(path), draftName);
+        EXPECT_EQ(fs::canonical(draftName), each.kept);
+        EXPECT_EQ(entriesIn(documents), 2);
+        EXPECT_EQ(entriesIn(elsewhere.path()), each.kept == synced ? 1 : 0);
+        EXPECT_THAT(printed, testing::IsEmpty());
+        for (const fs::path& name : {path, draftName, synced}) fs::remove(name);
+    }
+}
+
 TEST_F(JsonFileTest, AFileSystemThatCannotSyncAFileStillSavesAndOneThatFailsSavesNothing) {
     const struct {
         const char* answer;

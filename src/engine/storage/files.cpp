@@ -183,18 +183,20 @@ void takeAwayNoted(const fs::path& note, const fs::path& path, std::string_view 
     if (!unread && isDraftNameFor(noted, path, ending)) ::unlink(noted.c_str());
 }
 
-bool isSameFile(const fs::path& one, const fs::path& other) {
-    struct stat oneFacts {};
-    struct stat otherFacts {};
-    return ::lstat(one.c_str(), &oneFacts) == 0 && ::stat(other.c_str(), &otherFacts) == 0 &&
-           oneFacts.st_dev == otherFacts.st_dev && oneFacts.st_ino == otherFacts.st_ino;
+/// Whether the name leads to the file, by way of links or not.
+bool leadsTo(const fs::path& name, const fs::path& file) {
+    struct stat nameFacts {};
+    struct stat fileFacts {};
+    return ::stat(name.c_str(), &nameFacts) == 0 && ::stat(file.c_str(), &fileFacts) == 0 &&
+           nameFacts.st_dev == fileFacts.st_dev && nameFacts.st_ino == fileFacts.st_ino;
 }
 
 /// Noted before it is made, so that wherever the machine stops, the draft is one that the next write takes
-/// away. Whatever had the note's name, which is the game's, goes, unless it is the file itself. A folder of
-/// the game's that cannot be written is no reason not to save: there the draft goes unnoted.
+/// away. Whatever had the note's name, which is the game's, goes, unless it is the file itself or a link on
+/// the way to it. A folder of the game's that cannot be written is no reason not to save: there the draft
+/// goes unnoted.
 bool noteDraft(const fs::path& note, const fs::path& draftPath, const fs::path& path) {
-    if (isSameFile(note, path)) return false;
+    if (leadsTo(note, path)) return false;
     ::unlink(note.c_str());
     if (::symlink(draftPath.c_str(), note.c_str()) != 0) return false;
     const int folder = ::open(note.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
