@@ -1,6 +1,7 @@
 #include "desktop/game_loop.h"
 
 #include <SDL_events.h>
+#include <malloc.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -38,6 +39,16 @@ struct Running {
     ~Running() { running = nullptr; }
 };
 
+/// The pictures and frames of a window's size are large blocks, made anew when its size changes. Left to
+/// itself, glibc raises the size from which it maps a block of its own each time such a block is freed, and
+/// the next size's blocks then come from a heap that does not shrink: a game resized a few dozen times kept
+/// half as much again. So from the first change on, that size stays at glibc's starting value, and what is
+/// free is given back once the new size has been drawn. Not from the start: the many pictures decoded one
+/// after another there are quicker to make in one another's blocks.
+void keepLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 }  // namespace
 
 void GameLoop::run() {
@@ -50,6 +61,7 @@ void GameLoop::run() {
             if (pointer_ != lastFelt_) touch(Touch::Phase::moved);
             for (int steps = pacer_.takeSteps(); steps > 0; --steps) engine_.step();
             if (engine_.stage.draw()) window_.present();
+            if (std::exchange(resized_, false)) malloc_trim(0);  // with the blocks of the last size
             announceScene();
             if (minimised_) awaitReturn();
         }
@@ -110,9 +122,12 @@ void GameLoop::handle(const SDL_Event& event) {
 
 void GameLoop::handle(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            keepLargeBlocksApart();
+            resized_ = true;
+            [[fallthrough]];
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.stage.forgetScreen(); break;
+        case SDL_WINDOWEVENT_EXPOSED: engine_.stage.forgetScreen(); break;
         case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; [[fallthrough]];
         case SDL_WINDOWEVENT_FOCUS_LOST: setSuspended(true); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: setSuspended(false); [[fallthrough]];

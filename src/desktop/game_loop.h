@@ -51,6 +51,7 @@ private:
     bool suspended_ = false;
     bool minimised_ = false;
     bool closed_ = false;
+    bool resized_ = false;
 };
 
 }  // namespace tufflo

@@ -1,7 +1,5 @@
 #include "desktop/program.h"
 
-#include <malloc.h>
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -55,11 +53,6 @@ void play(const BuildSwitches& switches) {
 
 int runProgram(const BuildSwitches& switches) {
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
-    // The pictures and frames of a window's size are large blocks, made anew when its size changes. Left to
-    // itself, glibc raises the size from which it maps a block of its own each time such a block is freed,
-    // and the next size's then come from a heap that does not shrink: a game that was resized a few dozen
-    // times kept half as much again. A fixed threshold, at glibc's own starting value, gives each back.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // Beyond a limit on the size of files, a write then fails as on a full disk, rather than ending the game.
     std::signal(SIGXFSZ, SIG_IGN);
     // A console that nobody reads any more, as when the terminal that started the game is closed, is no
