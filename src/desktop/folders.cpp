@@ -66,7 +66,12 @@ std::optional<FolderLock> holdDocumentsFolder(const std::string& name, const std
     std::error_code unmade;
     fs::create_directories(folder, unmade);
     try {
-        return FolderLock(folder);
+        FolderLock lock(folder);
+        if (const auto& trouble = lock.lockFileTrouble()) {
+            console.print("could not lock {}: {}; an earlier version of the game would not be stopped",
+                          (folder / "lock").string(), trouble->what());
+        }
+        return lock;
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::operation_would_block) {
             throw Fault("{} is already running; close it first", title);

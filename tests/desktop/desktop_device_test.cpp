@@ -178,10 +178,12 @@ TEST_F(Desktop, ASecondCopyOfAGameIsRefusedButAnotherGamePlays) {
     EXPECT_TRUE(holdDocumentsFolder("other", "Tufflo Park", rig.engine().console));
 }
 
-TEST_F(Desktop, AGameThatCannotLockItsDocumentsSaysSoAndPlaysOn) {
+TEST_F(Desktop, AGameThatCannotLockItsLockFileSaysSoAndKeepsASecondCopyOut) {
     std::filesystem::create_directories(home.path() / "data/tufflo/game/lock");
-    EXPECT_FALSE(holdDocumentsFolder("game", "Tufflo Rescue", rig.engine().console));
+    const auto held = holdDocumentsFolder("game", "Tufflo Rescue", rig.engine().console);
+    EXPECT_TRUE(held);
     EXPECT_TRUE(rig.printed("could not lock"));
+    EXPECT_THROW(holdDocumentsFolder("game", "Tufflo Rescue", rig.engine().console), Fault);
 }
 
 TEST_F(Desktop, EveryModeAndEditionHasItsOwnDocuments) {

@@ -125,13 +125,14 @@ TEST_F(FolderLockTest, AProgramStartedWhileItIsHeldDoesNotKeepIt) {
     ::waitpid(program, nullptr, 0);
 }
 
-TEST_F(FolderLockTest, WhatLiesInTheLockFilesPlaceIsNeitherFollowedNorChanged) {
+// Earlier versions lock the file alone; whatever lies in its place keeps out only those.
+TEST_F(FolderLockTest, WhatLiesInTheLockFilesPlaceIsNeitherFollowedNorChangedNorLetsASecondCopyIn) {
     const fs::path elsewhere = documents / "elsewhere";
     const auto refused = [](std::errc code) { return std::make_optional(std::make_error_code(code)); };
     struct Case {
         const char* what;
         std::function<void()> place;
-        std::optional<std::error_code> outcome;
+        std::optional<std::error_code> lockFileTrouble;
     };
     const std::vector<Case> cases{
         {"an old lock file", [&] { writeFileAtomically(lockFile, "kept\n"); }, std::nullopt},
@@ -155,9 +156,12 @@ TEST_F(FolderLockTest, WhatLiesInTheLockFilesPlaceIsNeitherFollowedNorChanged) {
         writeFileAtomically(elsewhere, "the player's\n");
         each.place();
         const auto before = std::pair(contentOf(lockFile), contentOf(elsewhere));
-        Clock::duration took{};
-        EXPECT_EQ(tryLock(&took), each.outcome);
-        EXPECT_LT(took, 100ms);
+        const auto start = Clock::now();
+        const FolderLock first(documents);
+        EXPECT_LT(Clock::now() - start, 100ms);
+        const auto& trouble = first.lockFileTrouble();
+        EXPECT_EQ(trouble ? std::make_optional(trouble->code()) : std::nullopt, each.lockFileTrouble);
+        EXPECT_EQ(tryLock(), kHeldElsewhere);
         EXPECT_EQ(std::pair(contentOf(lockFile), contentOf(elsewhere)), before);
     }
 }

@@ -50,17 +50,31 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(openFolder
     try {
         // First, so that a second copy is turned away before it makes anything.
         lockAtOnce(folder_);
-        file_ = openLockFile(folder / "lock");
-        expectALockFileOfItsOwn(file_);
-        lockAtOnce(file_);
+        lockFile(folder / "lock");
     } catch (const std::system_error&) {
         close();
         throw;
     }
 }
 
+void FolderLock::lockFile(const std::filesystem::path& path) {
+    try {
+        file_ = openLockFile(path);
+        expectALockFileOfItsOwn(file_);
+        lockAtOnce(file_);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::operation_would_block) throw;
+        // Whatever lies in its place keeps out only the earlier versions: the folder stays held against
+        // every later one.
+        if (file_ >= 0) ::close(std::exchange(file_, -1));
+        lockFileTrouble_ = error;
+    }
+}
+
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : folder_(std::exchange(other.folder_, -1)), file_(std::exchange(other.file_, -1)) {}
+    : folder_(std::exchange(other.folder_, -1)),
+      file_(std::exchange(other.file_, -1)),
+      lockFileTrouble_(std::move(other.lockFileTrouble_)) {}
 
 FolderLock::~FolderLock() {
     close();
