@@ -62,10 +62,10 @@ bool noteDraft(const fs::path& note, const fs::path& draftPath, const fs::path& 
     if (leadsTo(note, path)) return false;
     ::unlink(note.c_str());
     if (::symlink(draftPath.c_str(), note.c_str()) != 0) return false;
-    const int folder = ::open(note.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    try {
+        OpenFile(note.parent_path(), O_RDONLY | O_DIRECTORY).syncIfPossible();
+    } catch (const std::system_error&) {
+        // The note is made; only a crash in the next moment could lose it.
     }
     return true;
 }
